@@ -1,0 +1,79 @@
+#include "benchmarks/AudioCost.h"
+#include "tools/host/Errors.h"
+
+#include <iostream>
+
+namespace kivo::benchmark
+{
+namespace
+{
+constexpr const char* usage = R"(Usage: kivo-benchmark --settings=FOLDER [--hall=PLUGIN] [--rate=HZ] PLUGIN...
+Prints the cost of each plug-in at its defaults and with each file in FOLDER/<Name>/.
+With --hall, costs are also given as multiples of that plug-in's at 48 kHz.
+)";
+
+juce::String cell(const std::optional<double>& number, int numDecimals, int width)
+{
+    return " " + (number ? juce::String(*number, numDecimals) : juce::String("-")).paddedLeft(' ', width) + " |";
+}
+
+void printRow(const juce::File& plugin, const juce::File& settings, double sampleRate, std::optional<AudioCost>& hall)
+{
+    AudioCost cost(plugin, settings, sampleRate);
+    const double nanoseconds = cost.nanosecondsPerFrame();
+    const auto halls = cell(hall ? std::optional(nanoseconds / hall->nanosecondsPerFrame()) : std::nullopt, 3, 6);
+    const double slowBlock = cost.slowBlockMicroseconds();
+    const double silent = cost.nanosecondsPerSilentFrame();
+
+    const auto label = settings == juce::File() ? "defaults" : settings.getFileNameWithoutExtension().replace("-", " ");
+    std::cout << "| " << plugin.getFileNameWithoutExtension().paddedRight(' ', 9) << " | " << label.paddedRight(' ', 14)
+              << " |" << cell(sampleRate / 1000.0, 1, 5) << cell(nanoseconds, 1, 8) << halls << cell(silent, 1, 10)
+              << cell(slowBlock, 1, 13) << cell(cost.getHeapMegabytes(), 1, 7) << std::endl;
+}
+
+void run(juce::ArgumentList arguments)
+{
+    const auto fileAt = [](const juce::String& path)
+    { return juce::File::getCurrentWorkingDirectory().getChildFile(path); };
+    const auto settingsFolder = fileAt(arguments.removeValueForOption("--settings"));
+    const auto hallPath = arguments.removeValueForOption("--hall");
+    const auto rate = arguments.removeValueForOption("--rate");
+    const double sampleRate = rate.isEmpty() ? 48000.0 : host::parseNumber("--rate", rate, 8000, 384000);
+
+    const host::Runtime runtime;
+    std::optional<AudioCost> hall;
+    if (hallPath.isNotEmpty()) hall.emplace(fileAt(hallPath), juce::File(), 48000.0);
+
+    std::cout << "| Product   | Settings       |   kHz | ns/frame |  halls | silence ns | 64 at 99.9 us | heap MB |\n"
+                 "|-----------|----------------|------:|---------:|-------:|-----------:|--------------:|--------:|\n";
+
+    for (const auto& argument : arguments.arguments)
+    {
+        const auto plugin = argument.resolveAsFile();
+        auto settings = settingsFolder.getChildFile(plugin.getFileNameWithoutExtension())
+                            .findChildFiles(juce::File::findFiles, false, "*.txt");
+        settings.sort();
+        settings.insert(0, juce::File());
+
+        for (const auto& file : settings)
+            printRow(plugin, file, sampleRate, hall);
+    }
+}
+} // namespace
+} // namespace kivo::benchmark
+
+int main(int argc, char** argv)
+{
+    try
+    {
+        const juce::ArgumentList arguments(argc, argv);
+        if (arguments.size() == 0 || arguments.containsOption("--help")) std::cout << kivo::benchmark::usage;
+        else kivo::benchmark::run(arguments);
+        return 0;
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "kivo-benchmark: " << error.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,18 @@
+# Sourced by the tests of the built plug-ins. Gives them a scratch folder, which is also their home.
+set -euo pipefail
+project=$(readlink -f "$(dirname "${BASH_SOURCE[0]}")/../..")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export HOME=$scratch XDG_DATA_HOME=$scratch/data
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# The samples of a WAV that the host wrote, one to a line.
+samples() {
+    local start
+    start=$(grep -abo -m1 data "$1" | awk -F: 'NR == 1 { print $1 }')
+    od -An -v -f -w4 -j $((start + 8)) "$1"
+}
