@@ -27,6 +27,17 @@ void sanitise(juce::AudioBuffer<float>& buffer)
                        [](float x) { return std::isfinite(x) ? std::min(std::max(x, -limit), limit) : 0.0f; });
     }
 }
+
+using ChannelPointers = std::array<float*, BypassDelay::maxChannels>;
+
+/** A stretch of the block's first two channels. It is valid for as long as `pointers` is. */
+Aurvex::AudioBlock partOf(Aurvex::AudioBlock block, int start, int length, ChannelPointers& pointers)
+{
+    const int numChannels = std::min(block.numChannels, BypassDelay::maxChannels);
+    std::transform(block.channels, block.channels + numChannels, pointers.begin(),
+                   [start](float* channel) { return channel + start; });
+    return {pointers.data(), numChannels, length};
+}
 } // namespace
 
 ProcessorBase::ProcessorBase(const ProductInfo& productInfo, const std::vector<ParameterDefinition>& table)
@@ -76,6 +87,7 @@ void ProcessorBase::prepareToPlay(double sampleRate, int maximumBlockSize)
     prepared = isUsable(sampleRate);
     if (!prepared) return;
 
+    bypassDelay.prepare(info.maxLatencySamples);
     prepare(sampleRate, std::max(1, maximumBlockSize));
     parameters.dispatchPendingChanges();
 }
@@ -107,7 +119,28 @@ void ProcessorBase::runBlock(juce::AudioBuffer<float>& buffer, bool bypassed)
     const Aurvex::AudioBlock sideChain{channels + numMainChannels, numInputChannels - numMainChannels, main.numSamples};
 
     if (bypassed) renderBypassed(main, sideChain);
-    else render(main, sideChain);
+    else recordAndRender(main, sideChain);
+}
+
+void ProcessorBase::recordAndRender(Aurvex::AudioBlock main, Aurvex::AudioBlock sideChain)
+{
+    if (info.maxLatencySamples > 0) bypassDelay.write(main);
+    render(main, sideChain);
+}
+
+void ProcessorBase::renderBypassed(Aurvex::AudioBlock main, Aurvex::AudioBlock sideChain)
+{
+    if (info.maxLatencySamples == 0) return;
+
+    for (int start = 0; start < main.numSamples; start += BypassDelay::maxReadLength)
+    {
+        const int length = std::min(main.numSamples - start, BypassDelay::maxReadLength);
+        ChannelPointers mainChannels, sideChainChannels;
+        const auto part = partOf(main, start, length, mainChannels);
+
+        recordAndRender(part, partOf(sideChain, start, length, sideChainChannels));
+        bypassDelay.read(part, getLatencySamples());
+    }
 }
 
 juce::Optional<juce::AudioPlayHead::PositionInfo> ProcessorBase::getTransport() const

@@ -2,6 +2,7 @@
 
 #include "dsp/Effect.h"
 #include "framework/parameters/ParameterManager.h"
+#include "framework/processor/BypassDelay.h"
 
 #include <mutex>
 #include <optional>
@@ -14,6 +15,7 @@ struct ProductInfo
     const char* stateType;                   ///< The tag of the host state. Projects rely on it.
     const char* defaultPresetName = nullptr; ///< None for a product without presets.
     bool hasSideChain = false;
+    int maxLatencySamples = 0; ///< Above 0, the host's bypass is delayed by the latency that the product reports.
 };
 
 /** What the processors of all products share: buses, the dispatch of parameter changes, protection from bad input,
@@ -72,8 +74,9 @@ protected:
         chain may have no channels. */
     virtual void render(Aurvex::AudioBlock main, Aurvex::AudioBlock sideChain) = 0;
 
-    /** The same while the host bypasses the plug-in. A product with latency keeps its timing here. */
-    virtual void renderBypassed(Aurvex::AudioBlock /*main*/, Aurvex::AudioBlock /*sideChain*/) {}
+    /** The same while the host bypasses the plug-in. With `maxLatencySamples` the output is the delayed input, and
+        the chain runs on unheard, so that it holds no stale audio when the bypass ends. */
+    virtual void renderBypassed(Aurvex::AudioBlock main, Aurvex::AudioBlock sideChain);
 
     /** For what a product saves beside its parameters. Called on any thread but the audio thread. */
     virtual void writeExtraState(juce::XmlElement& /*state*/) const {}
@@ -86,9 +89,11 @@ protected:
 
 private:
     void runBlock(juce::AudioBuffer<float>& buffer, bool bypassed);
+    void recordAndRender(Aurvex::AudioBlock main, Aurvex::AudioBlock sideChain);
 
     const ProductInfo info;
     bool prepared = false;
+    BypassDelay bypassDelay;
 
     mutable std::mutex editorStateLock;
     juce::String currentPresetName;

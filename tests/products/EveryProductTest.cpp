@@ -96,6 +96,27 @@ TEST_P(EveryProduct, SoundsTheSameHoweverTheStreamIsCut)
         EXPECT_LT(peakDifference(render(blockSize), reference), 1.0e-5) << blockSize;
 }
 
+TEST_P(EveryProduct, KeepsItsTimingThroughHostBypass)
+{
+    Rig rig = create(), neverBypassed = create();
+    if (rig.processor->getProductInfo().maxLatencySamples == 0) return;
+
+    const Signal before = noise(0.25, 7000, 1), during = noise(0.25, 9000, 2), after = noise(0.25, 7000, 3);
+    rig.blockSize = 5000;
+    rig.switchEverythingOn().prepare().render(before);
+    neverBypassed.switchEverythingOn().prepare().render(before);
+
+    const int latency = rig.processor->getLatencySamples();
+    Signal delayed(before.end() - latency, before.end());
+    delayed.insert(delayed.end(), during.begin(), during.end() - latency);
+    rig.hostBypass = true;
+    EXPECT_EQ(peakDifference(rig.render(during).right, delayed), 0.0);
+
+    rig.hostBypass = false;
+    neverBypassed.render(during);
+    EXPECT_LT(peakDifference(rig.render(after).right, neverBypassed.render(after).right), 1.0e-5);
+}
+
 TEST_P(EveryProduct, SurvivesEmptyAndUnpreparedBlocks)
 {
     Rig rig = create();
