@@ -1,0 +1,69 @@
+#include "framework/controls/Filmstrip.h"
+
+namespace kivo
+{
+Filmstrip::Filmstrip(juce::Image stripToUse, Direction directionToUse)
+    : strip(std::move(stripToUse)), direction(directionToUse)
+{}
+
+Filmstrip::Filmstrip(const void* png, int sizeInBytes, Direction directionToUse)
+    : Filmstrip(juce::ImageCache::getFromMemory(png, sizeInBytes), directionToUse)
+{}
+
+int Filmstrip::getFrameCount(juce::Rectangle<int> area) const
+{
+    if (area.isEmpty()) return 1;
+
+    const auto frame = area * pixelsPerPoint;
+    return std::max(1, direction == Direction::vertical ? strip.getHeight() / frame.getHeight()
+                                                        : strip.getWidth() / frame.getWidth());
+}
+
+void Filmstrip::drawFrame(juce::Graphics& g, int index, juce::Rectangle<int> area) const
+{
+    index = std::clamp(index, 0, getFrameCount(area) - 1);
+
+    const auto first = area.withZeroOrigin() * pixelsPerPoint;
+    const auto frame = direction == Direction::vertical ? first.withY(index * first.getHeight())
+                                                        : first.withX(index * first.getWidth());
+    drawRegion(g, frame, area.toFloat());
+}
+
+void Filmstrip::drawProportion(juce::Graphics& g, float proportion, juce::Rectangle<int> area) const
+{
+    drawFrame(g, static_cast<int>(static_cast<float>(getFrameCount(area) - 1) * proportion), area);
+}
+
+void Filmstrip::drawFitted(juce::Graphics& g, juce::Rectangle<float> area) const
+{
+    const juce::RectanglePlacement centred(juce::RectanglePlacement::centred);
+    drawRegion(g, strip.getBounds(), centred.appliedTo(strip.getBounds().toFloat(), area));
+}
+
+void Filmstrip::drawRegion(juce::Graphics& g, juce::Rectangle<int> pixels, juce::Rectangle<float> area) const
+{
+    const float scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const auto onScreen = [scale](float points) { return static_cast<int>(std::ceil(points * scale - 0.01f)); };
+    const int width = onScreen(area.getWidth()), height = onScreen(area.getHeight());
+
+    pixels = pixels.getIntersection(strip.getBounds());
+    if (pixels.isEmpty() || width <= 0 || height <= 0) return;
+
+    // At low quality the renderer snaps an unscaled image to whole pixels and copies it.
+    const juce::Graphics::ScopedSaveState state(g);
+    g.setImageResamplingQuality(juce::Graphics::lowResamplingQuality);
+    g.drawImageTransformed(resampled(pixels, width, height),
+                           juce::AffineTransform::scale(1.0f / scale).translated(area.getPosition()));
+}
+
+const juce::Image& Filmstrip::resampled(juce::Rectangle<int> pixels, int width, int height) const
+{
+    if (pixels != lastPixels || width != lastDrawn.getWidth() || height != lastDrawn.getHeight())
+    {
+        // Cutting the frame out first keeps its neighbours from bleeding in, and the coordinates small.
+        lastDrawn = strip.getClippedImage(pixels).rescaled(width, height, juce::Graphics::highResamplingQuality);
+        lastPixels = pixels;
+    }
+    return lastDrawn;
+}
+} // namespace kivo
