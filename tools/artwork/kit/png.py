@@ -1,0 +1,40 @@
+"""From canvases to filmstrips and PNG files."""
+
+import io
+
+from PIL import Image
+
+from .canvas import Canvas
+from .geometry import steps
+
+
+def join(frames, horizontal=False):
+    """One strip from canvases of equal size. It is a Pillow image, which has no limit to its length."""
+    images = [frame.image() for frame in frames]
+    width, height = images[0].size
+    step_x, step_y = (width, 0) if horizontal else (0, height)
+    strip = Image.new("RGBA", (width + step_x * (len(images) - 1), height + step_y * (len(images) - 1)))
+    for index, image in enumerate(images):
+        strip.paste(image, (index * step_x, index * step_y))
+    return strip
+
+
+def filmstrip(bounds, count, draw, horizontal=False):
+    """Calls draw(canvas, value) for `count` values from 0 to 1, each on a fresh canvas that covers the bounds."""
+
+    def frame(value):
+        canvas = Canvas(bounds)
+        draw(canvas, value)
+        return canvas
+
+    return join(map(frame, steps(count)), horizontal)
+
+
+def encode(picture):
+    """The PNG of a canvas or a strip: no metadata, and no alpha channel unless it is needed."""
+    image = picture.image() if isinstance(picture, Canvas) else picture
+    if image.mode == "RGBA" and image.getextrema()[3][0] == 255:
+        image = image.convert("RGB")
+    png = io.BytesIO()
+    image.save(png, "PNG", optimize=True)
+    return png.getvalue()
