@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/FrameRuns.h"
 #include "dsp/dynamics/AttackReleaseFollower.h"
 #include "dsp/filters/Biquad.h"
 #include "dsp/math/Decibels.h"
@@ -31,22 +32,41 @@ public:
         reductionDb.setRelease(releaseMs);
     }
 
-    /** The key for a frame: its bass is lowered, so that a kick does not pump the mix. */
-    Stereo weigh(Stereo x) { return sideChain.process(x); }
+    /** Turns a copy of the signal into the key: its bass is lowered, so that a kick does not pump the mix. */
+    void weigh(FrameRun key) { applyTo(key, sideChain); }
 
-    /** Follows the key and returns the gain for this frame, make-up included. */
-    double nextGain(Stereo key)
+    /** Works out the reduction and the gain for each frame of a run. */
+    void follow(FrameRun key)
     {
-        const double a = amount.next();
-        const double overshootDb = gainToDecibels(key.meanMagnitude()) - a * lowestThresholdDb;
-        const double reduction = reductionDb.process(std::max(overshootDb * (1.0 - 1.0 / ratio), 0.0));
-        return decibelsToGain(a * a * highestMakeUpDb - reduction);
+        for (std::size_t i = 0; i < key.size(); ++i)
+            frames[i].keyDb = gainToDecibels(key[i].meanMagnitude());
+
+        for (Frame& frame : std::span(frames).first(key.size()))
+        {
+            const double a = amount.next();
+            const double overshootDb = std::max(frame.keyDb - a * lowestThresholdDb, 0.0);
+            frame.reductionDb = reductionDb.process(overshootDb * (1.0 - 1.0 / ratio));
+            frame.makeUpDb = a * a * highestMakeUpDb;
+        }
     }
 
-    /** Zero or negative. */
+    /** Applies the gains of the run that was last followed, make-up included. */
+    void applyGain(FrameRun run) const
+    {
+        for (std::size_t i = 0; i < run.size(); ++i)
+            run[i] *= decibelsToGain(frames[i].makeUpDb - frames[i].reductionDb);
+    }
+
+    /** Zero or negative: now, or at one frame of the run that was last followed. */
     double getGainReductionDb() const { return -reductionDb.getValue(); }
+    double getGainReductionDb(std::size_t frame) const { return -frames[frame].reductionDb; }
 
 private:
+    struct Frame
+    {
+        double keyDb, reductionDb, makeUpDb;
+    };
+
     static constexpr double ratio = 12.0;
     static constexpr double lowestThresholdDb = -72.0;
     static constexpr double highestMakeUpDb = 36.0;
@@ -54,5 +74,6 @@ private:
     BiquadStereo sideChain{{FilterType::lowShelf, 250.0, 1.0, -6.0}};
     AttackReleaseFollower reductionDb{{defaultAttackMs, defaultReleaseMs, Glide::oneTimeConstant}};
     SmoothedValue amount{{.start = 0.0, .target = 0.0}};
+    std::array<Frame, maxRunLength> frames{};
 };
 } // namespace Aurvex

@@ -17,17 +17,25 @@ void AurvexEffect::prepare(double sampleRate)
 
 void AurvexEffect::processBlock(AudioBlock block)
 {
-    forEachFrame(block, [&](Stereo input) { return process(block.isStereo() ? input : Stereo(input.left())); });
+    forEachRun(block, [&](FrameRun run) { process(run, block.isStereo()); });
     gainReductionDb.set(static_cast<float>(compressor.getGainReductionDb()));
 }
 
-Stereo AurvexEffect::process(Stereo dry)
+void AurvexEffect::process(FrameRun run, bool isStereo)
 {
-    const Stereo wet = lowShelf.process(highShelf.process(compressor.process(dry)));
-    const Stereo output = (wet * wetGain.next() + dry * dryGate.next()) * outputGain.next();
+    if (!isStereo)
+        for (Stereo& x : run)
+            x = x.left();
 
-    outputMeter.process(output.meanMagnitude());
-    return output;
+    const FrameRun compressed = wetBuffer.copyOf(run);
+    compressor.process(compressed);
+
+    for (std::size_t i = 0; i < run.size(); ++i)
+    {
+        const Stereo wet = lowShelf.process(highShelf.process(compressed[i]));
+        run[i] = (wet * wetGain.next() + run[i] * dryGate.next()) * outputGain.next();
+        outputMeter.process(run[i].meanMagnitude());
+    }
 }
 
 float AurvexEffect::getLevel(int meterIndex) const

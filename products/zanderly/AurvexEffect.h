@@ -28,8 +28,9 @@ public:
     void setSolo(bool on) { dryGate.setTarget(on ? 0.0 : 1.0); }
 
 private:
-    Aurvex::Stereo process(Aurvex::Stereo dry);
+    void process(Aurvex::FrameRun run, bool isStereo);
 
+    Aurvex::RunBuffer wetBuffer;
     ZorvComp compressor;
     Aurvex::BiquadStereo highShelf{{Aurvex::FilterType::highShelf, 10000.0, 1.0, 3.0}};
     Aurvex::BiquadStereo lowShelf{{Aurvex::FilterType::lowShelf, 100.0, 1.0, 3.0}};

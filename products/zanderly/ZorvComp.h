@@ -11,11 +11,18 @@ public:
     void prepare(double sampleRate) { detector.setSampleRate(sampleRate); }
     void setAmount(double amount) { detector.setAmount(amount); }
 
-    Aurvex::Stereo process(Aurvex::Stereo x) { return x * detector.nextGain(detector.weigh(x)); }
+    void process(Aurvex::FrameRun run)
+    {
+        const Aurvex::FrameRun key = keyBuffer.copyOf(run);
+        detector.weigh(key);
+        detector.follow(key);
+        detector.applyGain(run);
+    }
 
     double getGainReductionDb() const { return detector.getGainReductionDb(); }
 
 private:
+    Aurvex::RunBuffer keyBuffer;
     Aurvex::SpankDetector detector;
 };
 } // namespace kivo::zanderly
