@@ -1,0 +1,84 @@
+#pragma once
+
+#include "dsp/dynamics/EnvelopeDetector.h"
+#include "dsp/filters/Biquad.h"
+#include "products/rebondo/DelayTime.h"
+#include "products/rebondo/DelayUnit.h"
+
+namespace kivo::rebondo
+{
+/** The echo loop. It returns the echoes alone.
+
+        in -- + -- limiter -- line -- Lo-Cut -- Hi-Cut -- quantiser --+-- out
+              +------------------------ Feedback ---------------------+
+
+    The filters peak a little at their cut-offs, so at high feedback the loop sings, held at full scale by the
+    limiter. In ping-pong both inputs enter on the left and the feedback changes sides. */
+class KivoAudioDelay
+{
+public:
+    void prepare(double sampleRate)
+    {
+        line.prepare(sampleRate);
+        freeTimeGlide.setSampleRate(sampleRate);
+        leftLimiter.setSampleRate(sampleRate);
+        rightLimiter.setSampleRate(sampleRate);
+        lowCut.setSampleRate(sampleRate);
+        highCut.setSampleRate(sampleRate);
+    }
+
+    /** A note value applies at once. A free time glides for about a second, which bends the echoes' pitch. */
+    void setTime(const DelayTime& time, double stretchFactor)
+    {
+        timeMs = std::min(time.inMs() * stretchFactor, DelayUnit::longestMs);
+        timeGlides = time.mode == DelayMode::free;
+    }
+
+    void setBand(double lowCutHz, double highCutHz)
+    {
+        lowCut.setFrequency(lowCutHz);
+        highCut.setFrequency(highCutHz);
+    }
+
+    void setFeedback(double share) { feedback = share; }
+    void setPingPong(bool on) { pingPong = on; }
+    void setCheap(bool on) { cheap = on; }
+    void clear() { line.clear(); }
+
+    Aurvex::Stereo process(Aurvex::Stereo x)
+    {
+        const double ms = timeGlides ? freeTimeGlide.step(timeMs) : timeMs;
+        Aurvex::Stereo echo = highCut.process(lowCut.process(line.read(ms, x)));
+        if (cheap) echo = {quantised(echo.left()), quantised(echo.right())};
+
+        const Aurvex::Stereo stored =
+            pingPong ? Aurvex::Stereo(x.left() + x.right(), 0.0) + echo.swapped() * feedback : x + echo * feedback;
+        line.write({leftLimiter.process(stored.left()), rightLimiter.process(stored.right())});
+        return echo;
+    }
+
+private:
+    /** To 11 bits and a sign, rounded in single precision with halves away from zero. */
+    static double quantised(double x)
+    {
+        const double steps = static_cast<float>(x * 2048.0);
+        return std::trunc(steps + std::copysign(0.5, steps)) / 2048.0;
+    }
+
+    static constexpr double filterQ = 0.75;
+    static constexpr Aurvex::FeedbackLimiter::Options limiterOptions{.fadeInMs = 20.0, .startReductionDb = 1.0};
+
+    DelayUnit line;
+    Aurvex::Smoothing::SmootherGeneric<double> freeTimeGlide{1000.0};
+    Aurvex::FeedbackLimiter leftLimiter{limiterOptions};
+    Aurvex::FeedbackLimiter rightLimiter{limiterOptions};
+    Aurvex::BiquadStereo lowCut{{Aurvex::FilterType::highPass, 20.0, filterQ}};
+    Aurvex::BiquadStereo highCut{{Aurvex::FilterType::lowPass, 20000.0, filterQ}};
+
+    double timeMs = 0.0;
+    double feedback = 0.0;
+    bool timeGlides = false;
+    bool pingPong = false;
+    bool cheap = false;
+};
+} // namespace kivo::rebondo
