@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/controls/KivoAudioTextEditor.h"
+#include "framework/parameters/ParameterManager.h"
+
+namespace kivo
+{
+/** An invisible slider to lay over a readout. Dragging vertically changes its parameter. While `allowsTyping` says
+    so, a double-click blacks the readout out and opens a box to type a number in. */
+class TindermarlEditBoxControl final : public juce::Slider
+{
+public:
+    TindermarlEditBoxControl(Parameter& parameter, const juce::Font& font, std::function<bool()> allowsTypingNow)
+        : Slider(RotaryVerticalDrag, NoTextBox), allowsTyping(std::move(allowsTypingNow)), attachment(parameter, *this)
+    {
+        getProperties().set(COMPONENT_PARAM_ID, parameter.paramID);
+        setWantsKeyboardFocus(true);
+
+        entryBox.setFont(font);
+        entryBox.setColour(juce::TextEditor::highlightColourId, juce::Colour(0x73ffffff));
+        entryBox.onNumber = [this, &parameter](float number)
+        {
+            parameter.setValueNotifyingHost(parameter.convertTo0to1(number));
+            repaint();
+        };
+        addChildComponent(entryBox);
+    }
+
+    void paint(juce::Graphics& g) override
+    {
+        if (entryBox.isVisible()) g.fillAll(juce::Colours::black);
+    }
+
+    void resized() override
+    {
+        Slider::resized();
+        entryBox.setBounds(getLocalBounds().withTrimmedBottom(1));
+    }
+
+    void mouseDoubleClick(const juce::MouseEvent&) override
+    {
+        if (!isEnabled() || !allowsTyping()) return;
+
+        entryBox.open(juce::String(static_cast<int>(getValue() + 0.5)));
+        repaint();
+    }
+
+private:
+    const std::function<bool()> allowsTyping;
+    KivoAudioTextEditor entryBox{"-.0987654321"};
+    juce::SliderParameterAttachment attachment;
+};
+} // namespace kivo
