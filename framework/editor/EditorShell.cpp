@@ -1,0 +1,74 @@
+#include "framework/editor/EditorShell.h"
+
+namespace kivo
+{
+namespace
+{
+constexpr int maximumScale = 3;
+
+double limitScale(double scale)
+{
+    return std::clamp<double>(scale, 1.0, maximumScale);
+}
+
+/** Truncates, but not for a rounding error: the window would shrink each time it is opened. */
+int scaled(int length, double scale)
+{
+    return static_cast<int>(length * scale + 1.0e-3);
+}
+} // namespace
+
+TemplateEffectAudioProcessorEditor::TemplateEffectAudioProcessorEditor(ProcessorBase& owner,
+                                                                       std::unique_ptr<EditorContent> productContent,
+                                                                       const EditorOptions& editorOptions)
+    : AudioProcessorEditor(owner), product(owner), options(editorOptions), content(std::move(productContent))
+{
+    setOpaque(true);
+    content->setSize(options.baseWidth, options.baseHeight);
+    addAndMakeVisible(*content);
+    content->updateFromParameters();
+
+    if (options.scalable) makeScalable();
+    else setSize(options.baseWidth, options.baseHeight);
+
+    startTimer(options.refreshIntervalMs);
+}
+
+void TemplateEffectAudioProcessorEditor::makeScalable()
+{
+    const int width = options.baseWidth;
+    const int height = options.baseHeight;
+    const double scale = limitScale(product.getEditorScale().value_or(options.defaultScale));
+
+    setResizable(true, true);
+    setSize(scaled(width, scale), scaled(height, scale));
+    getConstrainer()->setSizeLimits(width, height, maximumScale * width, maximumScale * height);
+    getConstrainer()->setFixedAspectRatio(static_cast<double>(width) / height);
+}
+
+int TemplateEffectAudioProcessorEditor::getControlParameterIndex(juce::Component& component)
+{
+    const auto idOf = [](const juce::Component& c) { return c.getProperties()[COMPONENT_PARAM_ID].toString(); };
+
+    juce::String id = idOf(component);
+    if (id.isEmpty() && component.getParentComponent() != nullptr) id = idOf(*component.getParentComponent());
+
+    const Parameter* const parameter = product.getParameterManager().findParameter(id);
+    return parameter != nullptr ? parameter->getParameterIndex() : -1;
+}
+
+void TemplateEffectAudioProcessorEditor::paint(juce::Graphics& g)
+{
+    // Seen only where a host forces another shape on the window.
+    g.fillAll(juce::Colours::black);
+}
+
+void TemplateEffectAudioProcessorEditor::resized()
+{
+    if (!options.scalable || getBounds().isEmpty()) return;
+
+    const double scale = limitScale(static_cast<double>(getHeight()) / options.baseHeight);
+    product.setEditorScale(scale);
+    content->setTransform(juce::AffineTransform::scale(static_cast<float>(scale)));
+}
+} // namespace kivo
