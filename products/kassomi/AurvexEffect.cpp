@@ -1,22 +1,10 @@
 #include "products/kassomi/AurvexEffect.h"
 
+#include "dsp/math/Quantise.h"
+
 namespace kivo::kassomi
 {
 using namespace Aurvex;
-
-namespace
-{
-/** The nearest step to a sample within full scale, judged in single precision. Halves round away from zero. */
-double quantise(double x)
-{
-    constexpr double stepsPerUnit = 4096.0;
-    constexpr float justUnderHalf = 0.49999997f; // A full half would carry the float just below it up to 1.
-
-    // The rounding stays in float: GCC 12 drops a conversion to float and back when it vectorises the two channels.
-    const float steps = static_cast<float>(x * stepsPerUnit);
-    return static_cast<int>(steps + std::copysign(justUnderHalf, steps)) / stepsPerUnit;
-}
-} // namespace
 
 void AurvexEffect::seedNoise(std::uint64_t seed)
 {
@@ -56,11 +44,13 @@ void AurvexEffect::processBlock(AudioBlock block)
 
 Stereo AurvexEffect::process(Stereo input, bool isStereo)
 {
+    constexpr double quantiseSteps = 4096.0;
+
     inputMeter.process(input.meanMagnitude());
 
     Stereo wet = (isStereo ? input : Stereo(input.left())) + staticSource.process();
     wet = limiter.process(tape.process(inputFilter.process(wet)));
-    wet = shape.process({quantise(wet.left()), quantise(wet.right())});
+    wet = shape.process(quantise(wet, quantiseSteps));
     wet = wash.process(drift.process(magic.process(wet)));
 
     const Stereo output = crossfade(dryDelay.process(input), wet, mix.next()) * outputGain.next();

@@ -2,6 +2,7 @@
 
 #include "dsp/dynamics/EnvelopeDetector.h"
 #include "dsp/filters/Biquad.h"
+#include "dsp/math/Quantise.h"
 #include "products/rebondo/DelayTime.h"
 #include "products/rebondo/DelayUnit.h"
 
@@ -49,7 +50,7 @@ public:
     {
         const double ms = timeGlides ? freeTimeGlide.step(timeMs) : timeMs;
         Aurvex::Stereo echo = highCut.process(lowCut.process(line.read(ms, x)));
-        if (cheap) echo = {quantised(echo.left()), quantised(echo.right())};
+        if (cheap) echo = Aurvex::quantise(echo, quantiseSteps);
 
         const Aurvex::Stereo stored =
             pingPong ? Aurvex::Stereo(x.left() + x.right(), 0.0) + echo.swapped() * feedback : x + echo * feedback;
@@ -58,13 +59,7 @@ public:
     }
 
 private:
-    /** To 11 bits and a sign, rounded in single precision with halves away from zero. */
-    static double quantised(double x)
-    {
-        const double steps = static_cast<float>(x * 2048.0);
-        return std::trunc(steps + std::copysign(0.5, steps)) / 2048.0;
-    }
-
+    static constexpr double quantiseSteps = 2048.0; // 11 bits and a sign.
     static constexpr double filterQ = 0.75;
     static constexpr Aurvex::FeedbackLimiter::Options limiterOptions{.fadeInMs = 20.0, .startReductionDb = 1.0};
 

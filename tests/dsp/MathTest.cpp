@@ -1,4 +1,5 @@
 #include "dsp/math/Decibels.h"
+#include "dsp/math/Quantise.h"
 #include "dsp/modulation/OscDigital.h"
 #include "dsp/modulation/SineLfo.h"
 #include "dsp/noise/White.h"
@@ -92,6 +93,17 @@ TEST(WhiteNoise, IsUniformAndDiffersBetweenInstances)
         ++counts.at(static_cast<std::size_t>(noise.nextInt() / 4096));
     for (const int count : counts)
         EXPECT_NEAR(count, 100000, 1500);
+}
+
+TEST(Quantise, RoundsInSinglePrecisionWithHalvesAwayFromZero)
+{
+    for (const auto& [steps, expected] :
+         {std::pair{0.49999997, 0.0}, {0.5, 1.0}, {1000.4999, 1000.0}, {1000.49999, 1001.0}, {4.0e9, 4.0e9}})
+    {
+        const Stereo result = quantise(Stereo(steps, -steps) / 4096.0, 4096.0) * 4096.0;
+        EXPECT_EQ(result.left(), expected) << steps;
+        EXPECT_EQ(result.right(), -expected) << steps;
+    }
 }
 } // namespace
 } // namespace Aurvex
