@@ -1,0 +1,6 @@
+#include "products/sleekmaro/Processor.h"
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new kivo::sleekmaro::TemplateEffectAudioProcessor();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "dsp/filters/CascadeFilterStereo.h"
+#include "dsp/spectral/ThresholdCurve.h"
+#include "products/sleekmaro/Node.h"
+
+namespace kivo::sleekmaro
+{
+/** Lets only the band of one node through: below 160 Hz, an octave either side of a peak, or above 5 kHz. The centre
+    node stands for the whole range. */
+class SoloFilter
+{
+public:
+    void prepare(double sampleRate)
+    {
+        highPass.setSampleRate(sampleRate);
+        lowPass.setSampleRate(sampleRate);
+    }
+
+    void tune(Node newNode, const Aurvex::ThresholdShape& shape)
+    {
+        if (newNode != node) // What rings in filters this steep would burst out under another tuning.
+        {
+            highPass.reset();
+            lowPass.reset();
+            node = newNode;
+        }
+
+        if (node == Node::lowShelf) lowPass.setFrequency(160.0);
+        else if (node == Node::highShelf) highPass.setFrequency(5000.0);
+        else if (isPeak())
+        {
+            const double hz = shape.peaks[node == Node::leftPeak ? 0 : 1].frequencyHz;
+            highPass.setFrequency(std::max(hz / 2.0, Aurvex::AudibleRange::lowestHz));
+            lowPass.setFrequency(std::min(hz * 2.0, Aurvex::AudibleRange::highestHz));
+        }
+    }
+
+    Aurvex::Stereo process(Aurvex::Stereo x)
+    {
+        if (isPeak() || node == Node::highShelf) x = highPass.process(x);
+        if (isPeak() || node == Node::lowShelf) x = lowPass.process(x);
+        return x;
+    }
+
+private:
+    using Cascade = Aurvex::CascadeFilterStereo;
+
+    bool isPeak() const { return node == Node::leftPeak || node == Node::rightPeak; }
+
+    Node node = Node::none;
+    Cascade highPass{Aurvex::CascadeType::highPass, Cascade::Slope::db96};
+    Cascade lowPass{Aurvex::CascadeType::lowPass, Cascade::Slope::db96};
+};
+} // namespace kivo::sleekmaro
