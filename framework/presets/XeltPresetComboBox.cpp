@@ -1,0 +1,74 @@
+#include "framework/presets/XeltPresetComboBox.h"
+
+namespace kivo
+{
+XeltPresetComboBox::XeltPresetComboBox(PresetActions& presetActions, PresetComboLNF firstLook, Unlisted whenUnlisted)
+    : actions(presetActions), store(presetActions.getStore()), look(std::move(firstLook)), unlisted(whenUnlisted)
+{
+    setRepaintsOnMouseActivity(true);
+    setWantsKeyboardFocus(true);
+    refreshPresetList();
+
+    list.onChoice = [this](int index)
+    {
+        const juce::File& file = listed[static_cast<std::size_t>(index)].file;
+        const auto current = store.findCurrentPreset();
+        if (!current || store.getPresets()[*current].file != file) actions.load(file);
+    };
+}
+
+void XeltPresetComboBox::setLook(PresetComboLNF newLook)
+{
+    look = std::move(newLook);
+    repaint();
+    list.repaint();
+}
+
+void XeltPresetComboBox::refreshPresetList()
+{
+    const bool showsName = unlisted == Unlisted::showsOwnName || store.findCurrentPreset().has_value();
+    const auto name = (showsName ? store.getCurrentPresetName() : store.getDefaultPresetName()).toUpperCase();
+    if (std::exchange(text, name) != name) repaint();
+}
+
+void XeltPresetComboBox::showPopup()
+{
+    listed = store.getPresets();
+
+    juce::StringArray names;
+    for (const auto& preset : listed)
+        names.add(preset.name.toUpperCase());
+    list.open(*this, names, store.findCurrentPreset());
+}
+
+void XeltPresetComboBox::mouseDown(const juce::MouseEvent& event)
+{
+    if (!event.mods.isPopupMenu()) showPopup();
+}
+
+bool XeltPresetComboBox::keyPressed(const juce::KeyPress& key)
+{
+    using Key = juce::KeyPress;
+
+    if (key == Key::upKey || key == Key::leftKey) actions.selectPreviousPreset();
+    else if (key == Key::downKey || key == Key::rightKey) actions.selectNextPreset();
+    else if (key == Key::returnKey) showPopup();
+    else return false;
+
+    return true;
+}
+
+void XeltPresetComboBox::paint(juce::Graphics& g)
+{
+    const auto box = getLocalBounds().toFloat();
+    g.setColour(look.boxFill);
+    g.fillRoundedRectangle(box, 5.0f);
+    g.setColour(look.boxOutline);
+    g.drawRoundedRectangle(box.reduced(0.5f), 3.0f, 1.0f);
+
+    // The margins keep a long name clear of the arrow buttons, which lie on the box.
+    g.setColour(isMouseOver() ? look.hoverTextColour : look.normalTextColour);
+    g.setFont(look.font);
+    g.drawText(text, box.reduced(28.0f, 0.0f), juce::Justification::centred);
+}
+} // namespace kivo
