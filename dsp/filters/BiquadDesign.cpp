@@ -20,13 +20,6 @@ Angle angleOf(double frequencyHz, double sampleRate)
     return {fastSin(w), 1.0 - 2.0 * halfSine * halfSine};
 }
 
-/** sinh(ln 2 / 2 / q), with ln 2 in single precision as the filters were voiced. */
-double bandWidthTerm(double q)
-{
-    const double e = fastExp2(double{std::numbers::ln2_v<float>} * 0.5 / q * std::numbers::log2e);
-    return 0.5 * (e - 1.0 / e);
-}
-
 BiquadCoefficients normalised(double b0, double b1, double b2, double a0, double a1, double a2)
 {
     return {b0 / a0, b1 / a0, b2 / a0, a1 / a0, a2 / a0};
@@ -70,6 +63,12 @@ BiquadCoefficients shelf(Angle w, const FilterSettings& settings)
                       denominator + beta, mirror * -2.0 * ((a - 1.0) + (a + 1.0) * c), denominator - beta);
 }
 } // namespace
+
+double bandWidthTerm(double q)
+{
+    const double e = fastExp2(double{std::numbers::ln2_v<float>} * 0.5 / q * std::numbers::log2e);
+    return 0.5 * (e - 1.0 / e);
+}
 
 BiquadCoefficients designBiquad(const FilterSettings& settings, double sampleRate)
 {

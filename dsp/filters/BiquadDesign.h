@@ -44,6 +44,9 @@ inline double limitDesignFrequency(double frequencyHz, double sampleRate)
     return std::min(frequencyHz, 0.49 * sampleRate);
 }
 
+/** sinh(ln 2 / 2 / q), with ln 2 in single precision as the filters were voiced. */
+double bandWidthTerm(double q);
+
 BiquadCoefficients designBiquad(const FilterSettings& settings, double sampleRate);
 
 /** One section of a steep cascade. Here `q` is the textbook Q. */

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dsp/delay/Delay.h"
-#include "dsp/modulation/OscDigital.h"
+#include "dsp/modulation/SteadySineLfo.h"
 
 namespace Aurvex
 {
@@ -9,32 +9,22 @@ namespace Aurvex
 class VibratoVoice
 {
 public:
-    explicit VibratoVoice(double phaseOffsetCycles)
-        : oscillator({.rateHz = 0.5, .phaseOffset = phaseOffsetCycles, .unipolar = true})
-    {}
+    explicit VibratoVoice(double offsetRadians) : lfo(0.5, offsetRadians) {}
 
     void setSampleRate(double sampleRate)
     {
         delay.setSampleRate(sampleRate);
-        oscillator.setSampleRate(sampleRate);
+        lfo.setSampleRate(sampleRate);
     }
 
     double process(double x, double depth)
     {
-        if (depth == 0.0)
-        {
-            oscillator.advance();
-            delay.setDelay(0.0);
-        }
-        else
-        {
-            delay.setDelay(oscillator.next() * 9.0 * depth);
-        }
+        delay.setDelay(lfo.nextUnipolar() * 9.0 * depth);
         return delay.process(x);
     }
 
 private:
     Delay::Delay<18> delay;
-    Osc::SineDigital oscillator;
+    SteadySineLfo lfo;
 };
 } // namespace Aurvex

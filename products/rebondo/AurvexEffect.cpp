@@ -4,31 +4,11 @@ namespace kivo::rebondo
 {
 using namespace Aurvex;
 
-namespace
-{
-/** The factors by which Destiny scales the settings. They stand as initialised while it is off. */
-struct Drift
-{
-    double feedback = 1.0;
-    double narrowing = 1.0;           ///< Of the delay's band, from both ends.
-    double depth = 1.0;               ///< Of the vibrato and the phaser's feedback.
-    double gain = 0.9440608762859234; ///< -0.5 dB, the middle of its travel.
-};
-
-Drift driftAt(double position)
-{
-    return {.feedback = 0.75 + 0.25 * position,
-            .narrowing = fastExp2(position / 4.0),
-            .depth = 0.5 + 0.5 * position,
-            .gain = decibelsToGain(3.0 * position - 2.0)};
-}
-} // namespace
-
 void AurvexEffect::prepare(double sampleRate)
 {
     lowCutHz.setSampleRate(sampleRate);
     highCutHz.setSampleRate(sampleRate);
-    modulationBank.setSampleRate(sampleRate);
+    destiny.setSampleRate(sampleRate);
     stereo.prepare(sampleRate);
     delay.prepare(sampleRate);
     attackShaper.setSampleRate(sampleRate);
@@ -48,39 +28,67 @@ void AurvexEffect::prepare(double sampleRate)
 
 void AurvexEffect::processBlock(AudioBlock block)
 {
-    forEachFrame(block,
-                 [&](Stereo input) { return process(block.isStereo() ? input : Stereo(input.left()), input.mid()); });
+    forEachRun(block, [&](FrameRun run) { process(run, block.isStereo()); });
 }
 
-void AurvexEffect::applyDestiny()
+void AurvexEffect::process(FrameRun run, bool isStereo)
 {
-    const Drift drift = destinyOn ? driftAt(modulationBank.next()) : Drift{};
+    // In mono the key keeps its silent right side, so the ducker hears the input 6 dB down.
+    const FrameRun key = keyBuffer.copyOf(run);
+    if (!isStereo)
+        for (Stereo& x : run)
+            x = x.left();
 
-    delay.setFeedback(feedback * drift.feedback);
-    delay.setBand(lowCutHz.next() * drift.narrowing, highCutHz.next() / drift.narrowing);
-    stereo.setRicher(vibratoDepth * drift.depth);
-    phaser.setFeedback(phaserFeedback * drift.depth);
-    destinyGain.setTarget(drift.gain);
+    const Drifts drifts = destiny.next(run.size());
+    const FrameRun wet = wetBuffer.copyOf(run);
+    makeEchoes(wet, drifts);
+    colourEchoes(wet, drifts);
+
+    for (std::size_t i = 0; i < run.size(); ++i)
+        wet[i] = ducker.process(wet[i], key[i].mid());
+
+    for (std::size_t i = 0; i < run.size(); ++i)
+    {
+        destinyGain.setTarget(drifts[i].gain);
+        const Stereo dry = run[i] * dryGain.next();
+        run[i] = wet[i] * (destinyGain.next() * wetGain.next()) + dry;
+
+        dryMeter.process(dry.meanMagnitude());
+        outputMeter.process(run[i].meanMagnitude());
+    }
 }
 
-Stereo AurvexEffect::process(Stereo input, double duckerKey)
+void AurvexEffect::makeEchoes(FrameRun run, Drifts drifts)
 {
-    applyDestiny();
+    for (std::size_t i = 0; i < run.size(); ++i)
+    {
+        stereo.setRicher(vibratoDepth * drifts[i].depth);
+        run[i] = stereo.process(run[i]);
+    }
 
-    Stereo wet = delay.process(stereo.process(input)) * panGains;
-    wet = sustainShaper.process(attackShaper.process(wet));
-    if (cheapOn) wet = cheap.process(wet);
-    wet = tape.process(wet);
-    if (phaserOn) wet = phaser.process(wet);
-    if (reverbOn) wet = reverb.process(wet);
-    wet = ducker.process(wet, duckerKey);
+    for (std::size_t i = 0; i < run.size(); ++i)
+    {
+        const double lowHz = lowCutHz.next() * drifts[i].narrowing;
+        const double highHz = highCutHz.next() / drifts[i].narrowing;
+        run[i] = delay.process(run[i], feedback * drifts[i].feedback, lowHz, highHz) * panGains;
+    }
+}
 
-    const Stereo dry = input * dryGain.next();
-    const Stereo output = wet * (destinyGain.next() * wetGain.next()) + dry;
+void AurvexEffect::colourEchoes(FrameRun run, Drifts drifts)
+{
+    applyTo(run, attackShaper);
+    applyTo(run, sustainShaper);
+    if (cheapOn) cheap.process(run);
+    tape.process(run);
 
-    dryMeter.process(dry.meanMagnitude());
-    outputMeter.process(output.meanMagnitude());
-    return output;
+    if (phaserOn)
+        for (std::size_t i = 0; i < run.size(); ++i)
+        {
+            phaser.setFeedback(phaserFeedback * drifts[i].depth);
+            run[i] = phaser.process(run[i]);
+        }
+
+    if (reverbOn) applyTo(run, reverb);
 }
 
 float AurvexEffect::getLevel(int meterIndex) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dsp/Effect.h"
+#include "dsp/FrameRuns.h"
 #include "dsp/dynamics/DuckerStereo.h"
 #include "dsp/dynamics/TransientShaper.h"
 #include "dsp/metering/LevelSource.h"
@@ -37,7 +37,7 @@ public:
     void clearEchoes() { delay.clear(); }
 
     /** Call it before each block. Under Destiny the echoes drag by one percent. */
-    void setTime(const DelayTime& time) { delay.setTime(time, destinyOn ? 1.01 : 1.0); }
+    void setTime(const DelayTime& time) { delay.setTime(time, destiny.isEnabled() ? 1.01 : 1.0); }
 
     void setFeedback(double share) { feedback = share; }
     void setPingPong(bool on) { delay.setPingPong(on); }
@@ -53,14 +53,15 @@ public:
     void setTapeAmount(double percent) { tape.setAmount(percent); }
     void setPhaser(double mix, double feedbackShare);
     void setReverbMix(double mix);
-    void setDestiny(bool on) { destinyOn = on; }
+    void setDestiny(bool on) { destiny.setEnabled(on); }
     void setDuckerAmount(double percent);
     void setDryGain(double gain) { dryGain.setTarget(gain); }
     void setWetGain(double gain) { wetGain.setTarget(gain); }
 
 private:
-    void applyDestiny();
-    Aurvex::Stereo process(Aurvex::Stereo input, double duckerKey);
+    void process(Aurvex::FrameRun run, bool isStereo);
+    void makeEchoes(Aurvex::FrameRun run, Drifts drifts);
+    void colourEchoes(Aurvex::FrameRun run, Drifts drifts);
 
     // The settings that Destiny scales.
     double feedback = 0.0;
@@ -69,12 +70,11 @@ private:
     Aurvex::FrequencyGlide lowCutHz{20.0};
     Aurvex::FrequencyGlide highCutHz{20000.0};
 
-    bool destinyOn = false;
     bool cheapOn = false;
     bool phaserOn = false;
     bool reverbOn = false;
 
-    ModulationBank modulationBank;
+    ModulationBank destiny;
     StereoStage stereo;
     KivoAudioDelay delay;
     Aurvex::Stereo panGains;
@@ -83,13 +83,15 @@ private:
         {.fastAttackMs = 0.0, .fastReleaseMs = 2625.0, .slowAttackMs = 0.0, .slowReleaseMs = 131.25}};
     CheapStage cheap;
     TapeStage tape;
-    Aurvex::Phaser<Aurvex::TrueSineLfo> phaser;
+    Aurvex::Phaser<Aurvex::SteadySineLfo> phaser;
     Aurvex::ReverbAlgo::ReverbAdvancedStereo reverb;
     Aurvex::Compression::DuckerStereo ducker{{.glides = true}};
     Aurvex::SmoothedValue destinyGain{{.start = 1.0}};
     Aurvex::SmoothedValue dryGain{{.start = 0.0}};
     Aurvex::SmoothedValue wetGain{{.start = 0.0}};
 
+    Aurvex::RunBuffer wetBuffer;
+    Aurvex::RunBuffer keyBuffer;
     Aurvex::PeakFollowerDb dryMeter{-48.0};
     Aurvex::PeakFollowerDb outputMeter{-48.0};
 };

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "dsp/FrameRuns.h"
 #include "dsp/dynamics/AttackReleaseFollower.h"
 #include "dsp/math/Decibels.h"
 #include "dsp/modulation/Ensemble.h"
+#include "dsp/modulation/SteadySineLfo.h"
 #include "dsp/noise/White.h"
 #include "dsp/saturation/SampleHoldStereo.h"
 
@@ -34,21 +36,27 @@ public:
 
     void seedNoise(std::uint64_t seed) { noise.seed(seed); }
 
-    Aurvex::Stereo process(Aurvex::Stereo x)
+    void process(Aurvex::FrameRun run)
     {
-        const Aurvex::Stereo dull = tone.process(x);
-        const double leftHiss = noise.nextSample() * leftEnvelope.process(std::abs(dull.left()));
-        const double rightHiss = noise.nextSample() * rightEnvelope.process(std::abs(dull.right()));
-        return ensemble.process(sampleHold.process(dull + Aurvex::Stereo(leftHiss, rightHiss) * noiseGain));
+        for (Aurvex::Stereo& x : run)
+            x = sampleHold.process(withHiss(tone.process(x)));
+        applyTo(run, ensemble);
     }
 
 private:
+    Aurvex::Stereo withHiss(Aurvex::Stereo x)
+    {
+        const double left = noise.nextSample() * leftEnvelope.process(std::abs(x.left()));
+        const double right = noise.nextSample() * rightEnvelope.process(std::abs(x.right()));
+        return x + Aurvex::Stereo(left, right) * noiseGain;
+    }
+
     Aurvex::BiquadStereo tone{{Aurvex::FilterType::highShelf, 7500.0, 1.0, -5.0}};
     Aurvex::AttackReleaseFollower leftEnvelope{{.attackMs = 1.0, .releaseMs = 500.0}};
     Aurvex::AttackReleaseFollower rightEnvelope{{.attackMs = 1.0, .releaseMs = 500.0}};
     Aurvex::Noise::White noise;
     const double noiseGain = Aurvex::decibelsToGain(-42.5);
     Aurvex::SampleHoldStereo sampleHold{7000.0};
-    Aurvex::Ensemble<Aurvex::TrueSineLfo> ensemble;
+    Aurvex::Ensemble<Aurvex::SteadySineLfo> ensemble;
 };
 } // namespace kivo::rebondo

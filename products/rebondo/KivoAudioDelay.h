@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dsp/dynamics/EnvelopeDetector.h"
-#include "dsp/filters/Biquad.h"
+#include "dsp/filters/SweptPassFilter.h"
 #include "dsp/math/Quantise.h"
 #include "products/rebondo/DelayTime.h"
 #include "products/rebondo/DelayUnit.h"
@@ -35,21 +35,14 @@ public:
         timeGlides = time.mode == DelayMode::free;
     }
 
-    void setBand(double lowCutHz, double highCutHz)
-    {
-        lowCut.setFrequency(lowCutHz);
-        highCut.setFrequency(highCutHz);
-    }
-
-    void setFeedback(double share) { feedback = share; }
     void setPingPong(bool on) { pingPong = on; }
     void setCheap(bool on) { cheap = on; }
     void clear() { line.clear(); }
 
-    Aurvex::Stereo process(Aurvex::Stereo x)
+    Aurvex::Stereo process(Aurvex::Stereo x, double feedback, double lowCutHz, double highCutHz)
     {
         const double ms = timeGlides ? freeTimeGlide.step(timeMs) : timeMs;
-        Aurvex::Stereo echo = highCut.process(lowCut.process(line.read(ms, x)));
+        Aurvex::Stereo echo = highCut.process(lowCut.process(line.read(ms, x), lowCutHz), highCutHz);
         if (cheap) echo = Aurvex::quantise(echo, quantiseSteps);
 
         const Aurvex::Stereo stored =
@@ -67,11 +60,10 @@ private:
     Aurvex::Smoothing::SmootherGeneric<double> freeTimeGlide{1000.0};
     Aurvex::FeedbackLimiter leftLimiter{limiterOptions};
     Aurvex::FeedbackLimiter rightLimiter{limiterOptions};
-    Aurvex::BiquadStereo lowCut{{Aurvex::FilterType::highPass, 20.0, filterQ}};
-    Aurvex::BiquadStereo highCut{{Aurvex::FilterType::lowPass, 20000.0, filterQ}};
+    Aurvex::SweptPassFilter<Aurvex::FilterType::highPass> lowCut{filterQ};
+    Aurvex::SweptPassFilter<Aurvex::FilterType::lowPass> highCut{filterQ};
 
     double timeMs = 0.0;
-    double feedback = 0.0;
     bool timeGlides = false;
     bool pingPong = false;
     bool cheap = false;

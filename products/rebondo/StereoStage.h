@@ -42,7 +42,7 @@ public:
 private:
     Aurvex::Delay::Delay<30> preDelayLeft;
     Aurvex::Delay::Delay<30> preDelayRight;
-    Aurvex::VibratoVoice vibratoLeft{0.25};
+    Aurvex::VibratoVoice vibratoLeft{Aurvex::pi / 2.0};
     Aurvex::VibratoVoice vibratoRight{0.0};
     Aurvex::SmoothedValue offsetMs{{.start = 0.0, .target = 0.0, .timeMs = 50.0}};
     Aurvex::SmoothedValue vibratoDepth{{.start = 0.0, .target = 0.0, .timeMs = 50.0}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/FrameRuns.h"
 #include "dsp/saturation/Tape.h"
 
 namespace kivo::rebondo
@@ -24,7 +25,12 @@ public:
         top.setGain(-3.0 * percent / 100.0);
     }
 
-    Aurvex::Stereo process(Aurvex::Stereo x) { return top.process(bite.process(mud.process(tape.process(x)))); }
+    void process(Aurvex::FrameRun run)
+    {
+        applyTo(run, tape);
+        for (Aurvex::Stereo& x : run)
+            x = top.process(bite.process(mud.process(x)));
+    }
 
 private:
     Aurvex::Tape<40, -32, 5> tape{{.squareRootTaper = true}};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "dsp/math/Constants.h"
+#include "dsp/math/Stereo.h"
+
+#include <cmath>
+
+namespace Aurvex
+{
+/** A true sine at a fixed rate, between -1 and 1, for the price of two multiplications: it turns a unit vector by one
+    step per sample. Its phase carries on across a change of sample rate. */
+class SteadySineLfo
+{
+public:
+    explicit SteadySineLfo(double hz, double offsetRadians = 0.0)
+        : rateHz(hz), sineAndCosine(std::sin(offsetRadians), std::cos(offsetRadians))
+    {
+        setSampleRate(defaultSampleRate);
+    }
+
+    void setSampleRate(double sampleRate)
+    {
+        const double step = rateHz / sampleRate * twoPi;
+        const double halfSine = std::sin(0.5 * step);
+        stepCosineLessOne = -2.0 * halfSine * halfSine;
+        stepSines = {std::sin(step), -std::sin(step)};
+    }
+
+    /** Adding the change, rather than multiplying by a cosine that has been rounded near 1, keeps the vector's length
+        steady for years. */
+    void advance() { sineAndCosine += sineAndCosine * stepCosineLessOne + sineAndCosine.swapped() * stepSines; }
+
+    double next()
+    {
+        const double value = sineAndCosine.left();
+        advance();
+        return value;
+    }
+
+    /** The same wave between 0 and 1. */
+    double nextUnipolar() { return 0.5 * next() + 0.5; }
+
+private:
+    double rateHz;
+    Stereo sineAndCosine;
+    Stereo stepCosineLessOne;
+    Stereo stepSines;
+};
+} // namespace Aurvex
