@@ -34,6 +34,12 @@ public:
     /** Decibels of gain per decibel by which the fast envelope leads. */
     void setAmount(double newAmount) { amount = newAmount; }
 
+    void reset()
+    {
+        fast.reset();
+        slow.reset();
+    }
+
     /** Keeps the envelopes running while the result is not needed. */
     void follow(Stereo x)
     {
