@@ -2,10 +2,14 @@
 
 import io
 
+import numpy as np
 from PIL import Image
 
 from .canvas import Canvas
 from .geometry import steps
+
+LARGE_BYTES = 100_000
+UNSEEN_LEVELS = 2.0
 
 
 def join(frames, horizontal=False):
@@ -31,10 +35,27 @@ def filmstrip(bounds, count, draw, horizontal=False):
 
 
 def encode(picture):
-    """The PNG of a canvas or a strip: no metadata, and no alpha channel unless it is needed."""
+    """The PNG of a canvas or a strip: no metadata, and no alpha channel unless it is needed. A large one gets a
+    palette of 256 colours if the difference cannot be seen."""
     image = picture.image() if isinstance(picture, Canvas) else picture
     if image.mode == "RGBA" and image.getextrema()[3][0] == 255:
         image = image.convert("RGB")
+
+    png = _png(image)
+    if len(png) > LARGE_BYTES:
+        indexed = image.quantize(256, Image.Quantize.LIBIMAGEQUANT)
+        if _difference(image, indexed) < UNSEEN_LEVELS:
+            return min(png, _png(indexed), key=len)
+    return png
+
+
+def _difference(first, second):
+    """The root mean square over the pixels that show, in levels of 255."""
+    first, second = (np.asarray(image.convert("RGBA").convert("RGBa"), np.int16) for image in (first, second))
+    return np.sqrt(np.square((first - second)[first[..., 3] > 0], dtype=np.float32).mean())
+
+
+def _png(image):
     png = io.BytesIO()
     image.save(png, "PNG", optimize=True)
     return png.getvalue()
