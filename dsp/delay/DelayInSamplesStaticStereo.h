@@ -1,33 +1,17 @@
 #pragma once
 
-#include "dsp/math/Stereo.h"
-
-#include <algorithm>
-#include <utility>
-#include <vector>
+#include "dsp/delay/DelayInSamples.h"
 
 namespace Aurvex::Delay
 {
-/** A stereo delay of exactly `NumSamples`, for lining a dry path up with a processed one. */
+/** A stereo delay of exactly `NumSamples`, at any sample rate. */
 template <std::size_t NumSamples>
-class DelayInSamplesStaticStereo
+class DelayInSamplesStaticStereo : private DelayInSamples
 {
 public:
-    void reset()
-    {
-        std::fill(frames.begin(), frames.end(), Stereo{});
-        index = 0;
-    }
+    DelayInSamplesStaticStereo() : DelayInSamples(NumSamples) {}
 
-    Stereo process(Stereo x)
-    {
-        const Stereo y = std::exchange(frames[index], x);
-        if (++index == NumSamples) index = 0;
-        return y;
-    }
-
-private:
-    std::vector<Stereo> frames = std::vector<Stereo>(NumSamples);
-    std::size_t index = 0;
+    using DelayInSamples::process;
+    using DelayInSamples::reset;
 };
 } // namespace Aurvex::Delay

@@ -43,6 +43,9 @@ private:
     Oscillator lfo;
 };
 
+/** The rates of the three voices, before they are divided. */
+inline constexpr std::array ensembleRatesHz{0.47, 0.73, 1.09};
+
 struct EnsembleOptions
 {
     double rateDivisor = 2.25;
@@ -55,8 +58,8 @@ class Ensemble
 {
 public:
     explicit Ensemble(EnsembleOptions options = {})
-        : tremolo(options.tremolo), first(0.47 / options.rateDivisor), second(0.73 / options.rateDivisor),
-          third(1.09 / options.rateDivisor)
+        : tremolo(options.tremolo), first(ensembleRatesHz[0] / options.rateDivisor),
+          second(ensembleRatesHz[1] / options.rateDivisor), third(ensembleRatesHz[2] / options.rateDivisor)
     {}
 
     void setSampleRate(double sampleRate)
