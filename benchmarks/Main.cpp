@@ -8,7 +8,8 @@ namespace kivo::benchmark
 namespace
 {
 constexpr const char* usage = R"(Usage: kivo-benchmark --settings=FOLDER [--hall=PLUGIN] [--rate=HZ] PLUGIN...
-Prints the cost of each plug-in at its defaults and with each file in FOLDER/<Name>/.
+Prints the cost of each plug-in at its defaults and with each file in FOLDER/<Name>/*.txt.
+Without --rate it runs at 48 kHz, or at each rate that FOLDER/<Name>/rates lists.
 With --hall, costs are also given as multiples of that plug-in's at 48 kHz.
 )";
 
@@ -31,6 +32,12 @@ void printRow(const juce::File& plugin, const juce::File& settings, double sampl
               << cell(slowBlock, 1, 13) << cell(cost.getHeapMegabytes(), 1, 7) << std::endl;
 }
 
+juce::StringArray usualRates(const juce::File& productFolder)
+{
+    const auto list = productFolder.getChildFile("rates").loadFileAsString().trim();
+    return juce::StringArray::fromLines(list.isEmpty() ? "48000" : list);
+}
+
 void run(juce::ArgumentList arguments)
 {
     const auto fileAt = [](const juce::String& path)
@@ -38,7 +45,6 @@ void run(juce::ArgumentList arguments)
     const auto settingsFolder = fileAt(arguments.removeValueForOption("--settings"));
     const auto hallPath = arguments.removeValueForOption("--hall");
     const auto rate = arguments.removeValueForOption("--rate");
-    const double sampleRate = rate.isEmpty() ? 48000.0 : host::parseNumber("--rate", rate, 8000, 384000);
 
     const host::Runtime runtime;
     std::optional<AudioCost> hall;
@@ -50,13 +56,14 @@ void run(juce::ArgumentList arguments)
     for (const auto& argument : arguments.arguments)
     {
         const auto plugin = argument.resolveAsFile();
-        auto settings = settingsFolder.getChildFile(plugin.getFileNameWithoutExtension())
-                            .findChildFiles(juce::File::findFiles, false, "*.txt");
+        const auto folder = settingsFolder.getChildFile(plugin.getFileNameWithoutExtension());
+        auto settings = folder.findChildFiles(juce::File::findFiles, false, "*.txt");
         settings.sort();
         settings.insert(0, juce::File());
 
-        for (const auto& file : settings)
-            printRow(plugin, file, sampleRate, hall);
+        for (const auto& hz : rate.isEmpty() ? usualRates(folder) : juce::StringArray(rate))
+            for (const auto& file : settings)
+                printRow(plugin, file, host::parseNumber("--rate", hz, 8000, 384000), hall);
     }
 }
 } // namespace
