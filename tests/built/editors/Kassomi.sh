@@ -1,0 +1,2 @@
+gesture=(180 174 180 110)
+parameter=Heat

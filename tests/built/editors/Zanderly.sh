@@ -1,0 +1,2 @@
+gesture=(161 243 161 180)
+parameter=Spank
