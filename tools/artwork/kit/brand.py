@@ -15,7 +15,8 @@ def wordmark(at, height=7, align="centre", emblem=True):
     trade_offset = emblem_width + name.width("KIVO") + height * 0.65
     left = at[0] - (trade_offset + trade.width("AUDIO")) * {"left": 0, "centre": 0.5, "right": 1}[align]
 
-    words = name.text("KIVO", (left + emblem_width, at[1]), "left") + trade.text("AUDIO", (left + trade_offset, at[1]), "left")
+    words = name.text("KIVO", (left + emblem_width, at[1]), "left")
+    words += trade.text("AUDIO", (left + trade_offset, at[1]), "left")
     return words + _emblem(Rect(left, at[1] - height * 1.35, height * 1.6, height * 1.7)) if emblem else words
 
 

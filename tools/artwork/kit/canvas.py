@@ -41,7 +41,8 @@ class Canvas:
 
     def glow(self, shape, reach, colour):
         """Light around a shape: bright close by, with a long faint tail that ends at about `reach`."""
-        halo = sum(weight * self.mask(shape, reach * spread) for spread, weight in ((0.07, 0.5), (0.2, 0.5), (0.4, 0.6)))
+        rings = (0.07, 0.5), (0.2, 0.5), (0.4, 0.6)
+        halo = sum(weight * self.mask(shape, reach * spread) for spread, weight in rings)
         with self.layer(blend="screen"):
             self.fill_mask(halo, colour)
 
@@ -49,7 +50,8 @@ class Canvas:
         """Roughens what is drawn so far by `amount` levels of 255. One level is enough to hide banding."""
         pixels = self._pixels(self.surface)
         alpha = pixels[..., 3:].astype(np.float32)
-        pixels[..., :3] = np.clip(np.rint(pixels[..., :3] + self.noise(size, seed)[..., None] * amount * alpha / 255), 0, alpha)
+        specks = self.noise(size, seed)[..., None] * amount * alpha / 255
+        pixels[..., :3] = np.clip(np.rint(pixels[..., :3] + specks), 0, alpha)
         self.surface.mark_dirty()
 
     def paste(self, other, dx=0, dy=0):

@@ -33,8 +33,9 @@ def knob(canvas, centre, radius, value, style=KnobStyle(), sweep=SWEEP):
     """Its shadow reaches 0.4 radii below it. Where the frame is tighter, draw the shadow on the background."""
     angle, top = knob_angle(value, sweep), style.cap_radius
     if style.shadow:
-        canvas.shadow(circle(centre, radius * 0.96), radius * 0.11, (radius * 0.04, radius * 0.17), BLACK.alpha(style.shadow))
-        canvas.shadow(circle(centre, radius), radius * 0.025, (0, radius * 0.03), BLACK.alpha(style.shadow))
+        shade = BLACK.alpha(style.shadow)
+        canvas.shadow(circle(centre, radius * 0.96), radius * 0.11, (radius * 0.04, radius * 0.17), shade)
+        canvas.shadow(circle(centre, radius), radius * 0.025, (0, radius * 0.03), shade)
 
     sides = (top, 0.3), (top + 0.04, 0.65), (0.95, 0.9), (1, 2.2)
     turned(canvas, centre, radius, style.body, sides, style.flutes, (top + 0.02, 1), angle)
@@ -44,7 +45,8 @@ def knob(canvas, centre, radius, value, style=KnobStyle(), sweep=SWEEP):
     dished_face = (0, 0), (edge - 0.02, -0.1), (edge, 0.4), (1, 0.7)
     turned(canvas, centre, radius * top, style.cap or style.body, dished_face)
 
-    pointer = ray(centre, angle, *(radius * share for share in style.pointer_span)).stroke(max(radius * style.pointer_width, 1.25))
+    inner, outer = (radius * share for share in style.pointer_span)
+    pointer = ray(centre, angle, inner, outer).stroke(max(radius * style.pointer_width, 1.25))
     canvas.fill(pointer.moved(0, 0.4), WHITE.alpha(0.2 * style.pointer.a))
     canvas.fill(pointer, style.pointer)
     canvas.inner_shadow(pointer, 0.25, (0, 0.35), BLACK.alpha(0.35 * style.pointer.a))
@@ -83,7 +85,8 @@ def fader_cap(canvas, rect, material=ALUMINIUM, mark=BLACK, horizontal=False, sh
 
     hollow = rect.inset(rect.w * 0.18, 1) if horizontal else rect.inset(1, rect.h * 0.18)
     solid(canvas, box(hollow), material, bevel=0.6, depth=-0.25, sheen=-0.45)
-    ends = ((rect.cx, rect.y + 1), (rect.cx, rect.bottom - 1)) if horizontal else ((rect.x + 1, rect.cy), (rect.right - 1, rect.cy))
+    face = rect.inset(1)
+    ends = ((face.cx, face.y), (face.cx, face.bottom)) if horizontal else ((face.x, face.cy), (face.right, face.cy))
     canvas.fill(line(*ends).stroke(1.5, rounded=False), mark)
 
 

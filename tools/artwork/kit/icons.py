@@ -98,7 +98,8 @@ def locked(weight):
 
 @_icon
 def unlocked(weight):
-    return _lines(weight, box(Rect(-3.75, -0.5, 7.5, 5.25), 1), arc((0, -2.9), 2.4, -90, 65), line((-2.4, -2.9), (-2.4, -0.5)))
+    shackle = arc((0, -2.9), 2.4, -90, 65), line((-2.4, -2.9), (-2.4, -0.5))
+    return _lines(weight, box(Rect(-3.75, -0.5, 7.5, 5.25), 1), *shackle)
 
 
 @_icon

@@ -87,14 +87,15 @@ def turned(canvas, centre, radius, material, profile, flutes=0, flute_span=(0, 1
 
     # Rings on a flat face spread the light into two opposite fans.
     rings = np.interp(distance * 3, np.arange(1024), np.random.RandomState(1).standard_normal(1024))
-    towards_light = direction - np.arctan2(KEY_LIGHT[0], -KEY_LIGHT[1])
-    fans = np.cos(towards_light) ** 12 + 0.3 * np.sin(towards_light + 0.25) ** 24 + 0.35 * np.cos(2 * towards_light) - 0.3
+    off_light = direction - np.arctan2(KEY_LIGHT[0], -KEY_LIGHT[1])
+    fans = np.cos(off_light) ** 12 + 0.3 * np.sin(off_light + 0.25) ** 24 + 0.35 * np.cos(2 * off_light) - 0.3
     brightness += material.spun * np.exp(-(fall / 0.3) ** 2) * (fans * (1 + 0.1 * rings) + 0.07 * rings)
 
     def averaged(samples):
         return samples.reshape(len(x) // fineness, fineness, -1, fineness, samples.shape[-1]).mean(axis=(1, 3))
 
-    covered = np.clip((radius - distance - groove * radius * 0.5 / max(flutes, 1)) * canvas.scale * fineness + 0.5, 0, 1)
+    inside = radius - distance - groove * radius * 0.5 / max(flutes, 1)
+    covered = np.clip(inside * canvas.scale * fineness + 0.5, 0, 1)
     coverage = averaged(covered[..., None])
     colours = averaged(material.colours(brightness) * covered[..., None]) / np.maximum(coverage, 1e-6)
     canvas.fill_pixels(colours, coverage[..., 0], window)

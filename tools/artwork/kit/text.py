@@ -2,7 +2,7 @@
 
 import math
 from dataclasses import dataclass
-from functools import cache
+from functools import cache, partial
 
 from fontTools.pens.basePen import BasePen
 from fontTools.ttLib import TTFont
@@ -102,8 +102,8 @@ class _Face:
         return self.glyphs[self.names[ord(character)]]
 
     def advance(self, character, following):
-        plain = ["-liga", "-calt"]
-        return self.shaper.getlength(character + following, features=plain) - self.shaper.getlength(following, features=plain)
+        length = partial(self.shaper.getlength, features=["-liga", "-calt"])
+        return length(character + following) - length(following)
 
 
 @cache

@@ -63,7 +63,8 @@ class Print:
     def pull(self, paper=None):
         """Prints both inks, with the pinholes that a dry screen leaves, and lays a shape of paper under them."""
         for seed, (screen, colour) in enumerate(((self.orange, ORANGE), (self.teal, TEAL))):
-            pinholes = np.clip((self.canvas.noise(0.7, seed) + 0.3 * self.canvas.noise(30, seed + 2) - 2.7) * 1.2, 0, 0.6)
+            dryness = self.canvas.noise(0.7, seed) + 0.3 * self.canvas.noise(30, seed + 2)
+            pinholes = np.clip((dryness - 2.7) * 1.2, 0, 0.6)
             with self.canvas.layer(blend="multiply"):
                 self.canvas.fill_mask(screen.open * (1 - pinholes), colour)
         if paper:
@@ -170,7 +171,7 @@ def knob_strip(bounds, emblem):
         sheet.orange.ink(value_arc(centre, 34.5, value, 6).moved(-0.8, -0.6))
         sheet.teal.ink(circle(centre, 28))
         sheet.orange.ink(circle(centre, 28) - circle(centre, 25.5))
-        sheet.clear(ray(centre, angle, 19, 30).stroke(4))
+        sheet.clear(ray(centre, angle, 19, 28).stroke(4))
         sheet.teal.clear(emblem(value).moved(*centre))
         sheet.orange.ink(emblem(value).moved(*centre))
         sheet.pull()
@@ -179,15 +180,16 @@ def knob_strip(bounds, emblem):
 
 
 def flame(value):
-    outline = curve((0, 11), ((-11, 11), (-11, 1), (-6, -4)), ((-5.5, -2), (-5, -1), (-3.5, -0.5)), ((-4, -6), (-2, -10), (2, -13)),
-                    ((2, -7), (9, -4), (9, 3)), ((9, 8), (5, 11), (0, 11)))
+    outline = curve((0, 11), ((-11, 11), (-11, 1), (-6, -4)), ((-5.5, -2), (-5, -1), (-3.5, -0.5)),
+                    ((-4, -6), (-2, -10), (2, -13)), ((2, -7), (9, -4), (9, 3)), ((9, 8), (5, 11), (0, 11)))
     core = curve((0, 12), ((-5, 10), (-4, 5), (0.5, 1.5)), ((1, 5), (6, 9), (0, 12)))
     return (outline - core).scaled(lerp(0.75, 1.15, value))
 
 
 def waves(value):
     def wave(y, reach):
-        return line(*((x, y + lerp(0.6, 2.4, value) * math.sin(x / 2.1 + 4 * value)) for x in np.linspace(-reach, reach, 40)))
+        swell = lerp(0.6, 2.2, value)
+        return line(*((x, y + swell * math.sin(x / 2.1 + 4 * value)) for x in np.linspace(-reach, reach, 40)))
 
     return union(wave(y, reach).stroke(2.6) for y, reach in ((-7, 9), (0, 12), (7, 9)))
 
@@ -209,7 +211,8 @@ def handle():
 
 def sparkle(centre, radius):
     tips = [polar(centre, radius, angle) for angle in (90, 180, 270, 0)]
-    return curve(tips[-1], *((lerp(centre, start, 0.2), lerp(centre, end, 0.2), end) for start, end in zip(tips[-1:] + tips, tips)))
+    sides = zip(tips[-1:] + tips, tips)
+    return curve(tips[-1], *((lerp(centre, start, 0.2), lerp(centre, end, 0.2), end) for start, end in sides))
 
 
 def magic_frame(pressed, on):
@@ -239,7 +242,8 @@ def meter_frame(canvas, value):
         screen, lit = sheet.orange if index >= blocks - 3 else sheet.teal, index < round(value * blocks)
         screen.ink(screen.mask(box(block, 2)) * (1 if lit else 0.16))
         if index % 4 == 3:
-            number = Font("League Spartan", "Bold", 7, 0.05).centred(f"{3 * (index + 1 - blocks)}".replace("-", "−"), block.centre)
+            decibels = str(3 * (index + 1 - blocks)).replace("-", "−")
+            number = Font("League Spartan", "Bold", 7, 0.05).centred(decibels, block.centre)
             (screen.clear if lit else sheet.teal.ink)(number)
     sheet.pull()
 

@@ -11,7 +11,7 @@ PANEL = Rect(0, 0, LAYOUT.width, LAYOUT.height)
 VALVE_BAY = Rect(66, 456, 348, 138)
 
 ENAMEL = Material(rgb(0x020202), rgb(0x0E0D0D), rgb(0x7A746C), gloss=0.7)
-CREAM, GILT, OXBLOOD = rgb(0xEDE2C8), rgb(0xC9A45C), rgb(0x5C0F08)
+CREAM, GILT, OXBLOOD = rgb(0xEDE2C8), rgb(0xC9A45C), rgb(0x420904)
 AMBER, GREEN, RED, EMBER = rgb(0xFFA22E), rgb(0xA6DE5E), rgb(0xFF4B2E), rgb(0xFF7420)
 
 HEADING = Font("League Spartan", "SemiBold", 9, 0.3)
@@ -47,7 +47,8 @@ def enamel(canvas):
 
     x, y = canvas.coordinates()
     orange_peel = 1 + 0.05 * canvas.noise(1.6, seed=2)
-    light = 0.07 * np.exp(-((x - 150) / 270) ** 2 - ((y - 40) / 170) ** 2) + 0.055 * np.exp(-((x - 225) / 190) ** 2 - ((y - 245) / 130) ** 2)
+    light = 0.07 * np.exp(-((x - 150) / 270) ** 2 - ((y - 40) / 170) ** 2)
+    light += 0.055 * np.exp(-((x - 225) / 190) ** 2 - ((y - 245) / 130) ** 2)
     canvas.fill_mask(light * orange_peel, rgb(0xFFF0DC))
 
     for seam in seams[1:-1]:
@@ -92,7 +93,7 @@ def control_field(canvas):
     canvas.fill(caption(SMALL, "BLEND", fader, "above", 11), GILT)
     for index, value in enumerate(steps(11)):
         y, reach = round(cap_centre(value)[1]) + 0.5, 14 if index % 5 == 0 else 11
-        marks = union(line((fader.cx + side * 6, y), (fader.cx + side * reach, y)).stroke(1, rounded=False) for side in (-1, 1))
+        marks = box(Rect.around((fader.cx, y), 2 * reach, 1)) - box(Rect.around((fader.cx, y), 12))
         canvas.fill(marks, CREAM.alpha(0.8 if index % 5 == 0 else 0.4))
     slot(canvas, (fader.cx, fader.y + 6), (fader.cx, fader.bottom - 8), 4, BLACK, lip=0.22)
 
@@ -141,8 +142,8 @@ def solo_frame(pressed, lit):
     """A key of dark glass in a brass bezel, with a lamp behind it."""
     bounds = LAYOUT.soloButton
     canvas, key = Canvas(bounds), bounds.inset(2.5)
-    solid(canvas, box(bounds, 4), BRASS, bevel=1.2, sheen=0.3)
-    canvas.fill(box(bounds.inset(1.75), 2.5), BLACK)
+    solid(canvas, box(bounds.inset(0.5), 3.5), BRASS, bevel=1.2, sheen=0.3)
+    canvas.fill(box(bounds.inset(2), 2.25), BLACK)
     solid(canvas, box(key, 2), Material.plastic(AMBER) if lit else BAKELITE, 1.5, depth=-0.3 if pressed else 1)
     if lit:
         canvas.shadow(box(key.inset(7, 4), 5), 2.2, paint=rgb(0xFFE9B0))
@@ -198,7 +199,8 @@ def valve_bay(canvas):
     with canvas.layer(clip=window):
         canvas.flood(rgb(0x0E0907))
         for x, size in valves:
-            canvas.flood(radial((x, floor - 48 * size), 92 * size, EMBER.alpha(0.62), (0.35, EMBER.darker(0.2).alpha(0.3)),
+            canvas.flood(radial((x, floor - 48 * size), 92 * size, EMBER.alpha(0.62),
+                                (0.35, EMBER.darker(0.2).alpha(0.3)),
                                 (0.7, EMBER.darker(0.4).alpha(0.08)), EMBER.darker(0.5).alpha(0)))
         holes = union(circle((bay.cx + 6 * column + 3 * (row % 2), bay.y + 5.2 * row), 1.75)
                       for row in range(27) for column in range(-30, 30))
@@ -217,6 +219,15 @@ def valve_bay(canvas):
     canvas.inner_shadow(window, 0.6, paint=BLACK)
 
 
+# How the light falls on a valve's parts: across them, and for the gleam from top to bottom.
+ANODE_TONES = (rgb(0x120E0C), (0.18, rgb(0x4A413B)), (0.3, rgb(0x1E1815)), (0.5, rgb(0x33231A)), (0.72, rgb(0x181311)),
+               (0.84, rgb(0x302823)), rgb(0x0C0908))
+MIRROR_TONES = rgb(0x0C0B0B), (0.28, rgb(0x8F8C8A)), (0.5, rgb(0x353231)), (0.8, rgb(0x141212)), rgb(0x4A3A30)
+BASE_TONES = BLACK, (0.22, rgb(0x4A423C)), (0.36, rgb(0x171311)), (0.85, rgb(0x0A0807)), rgb(0x2A1A10)
+SOCKET_TONES = BRASS.shade, (0.25, BRASS.highlight.darker(0.15)), (0.45, BRASS.base.darker(0.2)), BRASS.shade
+GLEAM_TONES = WHITE.alpha(0.75), (0.25, WHITE.alpha(0.15)), (0.42, WHITE.alpha(0.6)), WHITE.alpha(0)
+
+
 def valve(canvas, foot, size):
     """Designed upright around the origin, which is the middle of its foot."""
 
@@ -229,8 +240,9 @@ def valve(canvas, foot, size):
     def down(top, bottom, *stops):
         return linear((0, foot[1] + top * size), (0, foot[1] + bottom * size), *stops)
 
-    glass = placed(curve((-23, -14), (-23, -88), ((-23, -103), (-14, -108), (-5, -109)), ((-2, -109.5), (-3, -115), (0, -115)),
-                         ((3, -115), (2, -109.5), (5, -109)), ((14, -108), (23, -103), (23, -88)), (23, -14)))
+    glass = placed(curve((-23, -14), (-23, -88), ((-23, -103), (-14, -108), (-5, -109)),
+                         ((-2, -109.5), (-3, -115), (0, -115)), ((3, -115), (2, -109.5), (5, -109)),
+                         ((14, -108), (23, -103), (23, -88)), (23, -14)))
     canvas.fill(glass, rgb(0x1A0D06, 0.8))
 
     with canvas.layer(clip=glass):
@@ -242,10 +254,10 @@ def valve(canvas, foot, size):
         canvas.glow(heater, 22, EMBER)
         canvas.fill(heater, rgb(0xFFD9A0))
         anode = box(Rect(-15, -80, 30, 41), 1.5) - union(box(Rect(-3, y, 6, 9), 1) for y in (-76, -64, -52))
-        canvas.fill(placed(anode), across(15, rgb(0x120E0C), (0.18, rgb(0x4A413B)), (0.3, rgb(0x1E1815)), (0.5, rgb(0x33231A)),
-                                          (0.72, rgb(0x181311)), (0.84, rgb(0x302823)), rgb(0x0C0908)))
+        canvas.fill(placed(anode), across(15, *ANODE_TONES))
         canvas.inner_shadow(placed(anode), 0.6, paint=EMBER.alpha(0.8))
-        canvas.fill(placed(union(box(Rect(-14, y, 28, 0.7)) - box(Rect(-4, y - 1, 8, 3)) for y in range(-74, -42, 6))), BLACK.alpha(0.55))
+        ribs = union(box(Rect(x, y, 10, 0.7)) for x in (-14, 4) for y in range(-74, -42, 6))
+        canvas.fill(placed(ribs), BLACK.alpha(0.55))
         for y in (-83, -37):
             canvas.fill(placed(box(Rect(-21, y, 42, 1.5), 1)), across(21, rgb(0x4A3422), rgb(0xFFC888), rgb(0x4A3422)))
         for y, height in ((-89, 6), (-75, 31), (-35, 6)):
@@ -253,17 +265,17 @@ def valve(canvas, foot, size):
 
         # The mirror that the getter leaves inside the dome.
         with canvas.layer():
-            canvas.fill(glass, across(23, rgb(0x0C0B0B), (0.28, rgb(0x8F8C8A)), (0.5, rgb(0x353231)), (0.8, rgb(0x141212)), rgb(0x4A3A30)))
+            canvas.fill(glass, across(23, *MIRROR_TONES))
             with canvas.layer(blend="dest_in"):
                 canvas.flood(down(-99, -92, BLACK, CLEAR))
 
     canvas.inner_shadow(glass, 2.2, paint=rgb(0xFFB070, 0.4))
     canvas.inner_shadow(glass, 0.4, paint=rgb(0xFFE6CC, 0.55))
     gleam = (glass.moved(3, 1.5) - glass.moved(6, 3)) & glass.scaled(0.9, 0.97, (foot[0], foot[1] - 60))
-    canvas.shadow(gleam, 0.4, paint=down(-108, -24, WHITE.alpha(0.75), (0.25, WHITE.alpha(0.15)), (0.42, WHITE.alpha(0.6)), WHITE.alpha(0)))
+    canvas.shadow(gleam, 0.4, paint=down(-108, -24, *GLEAM_TONES))
 
-    canvas.fill(placed(box(Rect(-24.5, -16, 49, 15), 2)), across(24, BLACK, (0.22, rgb(0x4A423C)), (0.36, rgb(0x171311)), (0.85, rgb(0x0A0807)), rgb(0x2A1A10)))
-    canvas.fill(placed(box(Rect(-28, -3, 56, 5), 1.5)), across(28, BRASS.shade, (0.25, BRASS.highlight.darker(0.15)), (0.45, BRASS.base.darker(0.2)), BRASS.shade))
+    canvas.fill(placed(box(Rect(-24.5, -16, 49, 15), 2)), across(24, *BASE_TONES))
+    canvas.fill(placed(box(Rect(-28, -3, 56, 5), 1.5)), across(28, *SOCKET_TONES))
 
 
 PICTURES = {
