@@ -1,4 +1,5 @@
 #include "benchmarks/AudioCost.h"
+#include "benchmarks/EditorCost.h"
 #include "tools/host/Errors.h"
 
 #include <iostream>
@@ -8,9 +9,11 @@ namespace kivo::benchmark
 namespace
 {
 constexpr const char* usage = R"(Usage: kivo-benchmark --settings=FOLDER [--hall=PLUGIN] [--rate=HZ] PLUGIN...
+       kivo-benchmark --editors PLUGIN...
 Prints the cost of each plug-in at its defaults and with each file in FOLDER/<Name>/*.txt.
 Without --rate it runs at 48 kHz, or at each rate that FOLDER/<Name>/rates lists.
 With --hall, costs are also given as multiples of that plug-in's at 48 kHz.
+With --editors, prints instead what each editor costs while audio runs. That needs a display.
 )";
 
 juce::String cell(const std::optional<double>& number, int numDecimals, int width)
@@ -36,6 +39,23 @@ juce::StringArray usualRates(const juce::File& productFolder)
 {
     const auto list = productFolder.getChildFile("rates").loadFileAsString().trim();
     return juce::StringArray::fromLines(list.isEmpty() ? "48000" : list);
+}
+
+void runEditors(juce::ArgumentList arguments)
+{
+    arguments.removeOptionIfFound("--editors");
+    const host::Runtime runtime;
+
+    std::cout << "| Editor    | opens in ms | % of a core |\n"
+                 "|-----------|------------:|------------:|\n";
+
+    for (const auto& argument : arguments.arguments)
+    {
+        const auto plugin = argument.resolveAsFile();
+        const EditorCost cost = measureEditor(plugin);
+        std::cout << "| " << plugin.getFileNameWithoutExtension().paddedRight(' ', 9) << " |"
+                  << cell(cost.openingMs, 1, 11) << cell(cost.percentOfCore, 1, 11) << std::endl;
+    }
 }
 
 void run(juce::ArgumentList arguments)
@@ -75,6 +95,7 @@ int main(int argc, char** argv)
     {
         const juce::ArgumentList arguments(argc, argv);
         if (arguments.size() == 0 || arguments.containsOption("--help")) std::cout << kivo::benchmark::usage;
+        else if (arguments.containsOption("--editors")) kivo::benchmark::runEditors(arguments);
         else kivo::benchmark::run(arguments);
         return 0;
     }

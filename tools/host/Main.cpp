@@ -22,6 +22,7 @@ Loads a VST3 (.vst3) or VST2 (.so, .dll) and runs audio through it.
   --settings FILE    applies each NAME=VALUE line of the file
   --set NAME=VALUE   sets a parameter, from 0 to 1; may be repeated
   --editor SECONDS   shows the editor while the input loops
+  --close-on FILE    closes the editor early, once this file exists
   --save-state FILE  saves the state at the end
   --list             prints the latency and the parameters at the end
   --help
@@ -29,7 +30,7 @@ Loads a VST3 (.vst3) or VST2 (.so, .dll) and runs audio through it.
 
 struct Options
 {
-    juce::File plugin, input, sideChain, output, loadState, saveState, settingsFile;
+    juce::File plugin, input, sideChain, output, loadState, saveState, settingsFile, closeSignal;
     juce::StringArray settings;
     double sampleRate = 48000.0;
     int blockSize = 512;
@@ -65,6 +66,7 @@ Options parseOptions(const juce::StringArray& arguments)
         else if (word == "--settings") options.settingsFile = fileAt(value());
         else if (word == "--set") options.settings.add(value());
         else if (word == "--editor") options.editorSeconds = parseNumber(word, value(), 0, 86400);
+        else if (word == "--close-on") options.closeSignal = fileAt(value());
         else if (word == "--save-state") options.saveState = fileAt(value());
         else if (word == "--list") options.list = true;
         else if (word.startsWith("--") || options.plugin != juce::File()) fail("unknown argument: " + word);
@@ -107,12 +109,15 @@ Audio render(HostedPlugin& plugin, const Audio& input, const Audio* sideChain, i
     return output;
 }
 
-void showEditor(HostedPlugin& plugin, const Audio& input, const Audio* sideChain, double seconds)
+void showEditor(HostedPlugin& plugin, const Audio& input, const Audio* sideChain, const Options& options)
 {
     const AudioThread audio(plugin, input, sideChain);
     const EditorWindow window(plugin.getInstance());
     std::cout << "editor open: " << window.getWidth() << " x " << window.getHeight() << std::endl;
-    Runtime::runMessages(juce::roundToInt(seconds * 1000.0));
+
+    const double end = juce::Time::getMillisecondCounterHiRes() + options.editorSeconds * 1000.0;
+    while (juce::Time::getMillisecondCounterHiRes() < end && !options.closeSignal.exists())
+        Runtime::runMessages(50);
 }
 
 void list(juce::AudioPluginInstance& instance)
@@ -146,7 +151,7 @@ void run(const Options& options)
     plugin.prepare(input.sampleRate, options.blockSize);
 
     if (isGiven(options.output)) writeWav(render(plugin, input, sideChain, options.blockSize), options.output);
-    if (options.editorSeconds > 0.0) showEditor(plugin, input, sideChain, options.editorSeconds);
+    if (options.editorSeconds > 0.0) showEditor(plugin, input, sideChain, options);
 
     plugin.process(input, sideChain, 1); // A VST3 hears of changed parameters only with a block.
     Runtime::runMessages(20);
