@@ -15,9 +15,11 @@ from .paint import BLACK, as_pattern
 class Canvas:
     """A transparent picture, measured in points and stored at `scale` pixels to the point.
 
-    Give it a width and a height, or a control's bounds: it then covers those bounds in the editor's coordinates."""
+    Give it a width and a height, or a control's bounds: it then covers those bounds in the editor's coordinates.
+    `true_colour` keeps it from being stored with a palette, which would show steps in a wide, smooth gradient."""
 
-    def __init__(self, *area, scale=2):
+    def __init__(self, *area, scale=2, true_colour=False):
+        self.true_colour = true_colour
         self.bounds = area[0] if len(area) == 1 else Rect(0, 0, *area)
         self.scale = scale
         self.shape = round(self.bounds.h * scale), round(self.bounds.w * scale)

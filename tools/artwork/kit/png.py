@@ -10,6 +10,7 @@ from .geometry import steps
 
 LARGE_BYTES = 100_000
 UNSEEN_LEVELS = 2.0
+STRAY_LEVELS = 96  # The quantiser now and then gives a rare colour an unrelated entry.
 
 
 def join(frames, horizontal=False):
@@ -42,17 +43,18 @@ def encode(picture):
         image = image.convert("RGB")
 
     png = _png(image)
-    if len(png) > LARGE_BYTES:
+    if len(png) > LARGE_BYTES and not getattr(picture, "true_colour", False):
         indexed = image.quantize(256, Image.Quantize.LIBIMAGEQUANT)
-        if _difference(image, indexed) < UNSEEN_LEVELS:
+        if _looks_the_same(image, indexed):
             return min(png, _png(indexed), key=len)
     return png
 
 
-def _difference(first, second):
-    """The root mean square over the pixels that show, in levels of 255."""
+def _looks_the_same(first, second):
+    """By the root mean square and the largest of the errors over the pixels that show, in levels of 255."""
     first, second = (np.asarray(image.convert("RGBA").convert("RGBa"), np.int16) for image in (first, second))
-    return np.sqrt(np.square((first - second)[first[..., 3] > 0], dtype=np.float32).mean())
+    errors = (first - second)[first[..., 3] > 0]
+    return np.sqrt(np.square(errors, dtype=np.float32).mean()) < UNSEEN_LEVELS and np.abs(errors).max() < STRAY_LEVELS
 
 
 def _png(image):
