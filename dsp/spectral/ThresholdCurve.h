@@ -21,6 +21,8 @@ struct PeakNode
     double frequencyHz;
     double offsetDb = 0.0;
     double q = 0.5;
+
+    bool operator==(const PeakNode&) const = default;
 };
 
 struct ThresholdShape
@@ -30,6 +32,8 @@ struct ThresholdShape
     double lowShelfOffsetDb = 0.0;                      ///< Reached at 20 Hz.
     double highShelfOffsetDb = 0.0;                     ///< Reached at 20 kHz.
     std::array<PeakNode, 2> peaks{{{316.0}, {1264.0}}}; ///< One below the centre, one above.
+
+    bool operator==(const ThresholdShape&) const = default;
 };
 
 /** A spectral compressor's threshold across frequency, between -96 and 0 dB.

@@ -12,4 +12,9 @@ enum class Node
     rightPeak,
     highShelf
 };
+
+inline bool isPeak(Node node)
+{
+    return node == Node::leftPeak || node == Node::rightPeak;
+}
 } // namespace kivo::sleekmaro

@@ -12,6 +12,7 @@ public:
     TemplateEffectAudioProcessor();
 
     const AurvexEffect& getEffect() const { return effect; }
+    juce::AudioProcessorEditor* createEditor() override;
 
 private:
     void prepare(double sampleRate, int) override { effect.prepare(sampleRate); }

@@ -28,7 +28,7 @@ public:
 
         if (node == Node::lowShelf) lowPass.setFrequency(160.0);
         else if (node == Node::highShelf) highPass.setFrequency(5000.0);
-        else if (isPeak())
+        else if (isPeak(node))
         {
             const double hz = shape.peaks[node == Node::leftPeak ? 0 : 1].frequencyHz;
             highPass.setFrequency(std::max(hz / 2.0, Aurvex::AudibleRange::lowestHz));
@@ -38,15 +38,13 @@ public:
 
     Aurvex::Stereo process(Aurvex::Stereo x)
     {
-        if (isPeak() || node == Node::highShelf) x = highPass.process(x);
-        if (isPeak() || node == Node::lowShelf) x = lowPass.process(x);
+        if (isPeak(node) || node == Node::highShelf) x = highPass.process(x);
+        if (isPeak(node) || node == Node::lowShelf) x = lowPass.process(x);
         return x;
     }
 
 private:
     using Cascade = Aurvex::CascadeFilterStereo;
-
-    bool isPeak() const { return node == Node::leftPeak || node == Node::rightPeak; }
 
     Node node = Node::none;
     Cascade highPass{Aurvex::CascadeType::highPass, Cascade::Slope::db96};

@@ -1,0 +1,68 @@
+#include "products/sleekmaro/editor/Controls.h"
+
+#include "framework/editor/Fonts.h"
+
+namespace kivo::sleekmaro
+{
+CaptionedToggle::CaptionedToggle(Parameter& parameter, juce::Label& hoverLabel, const juce::String& offText,
+                                 const juce::String& onText)
+    : offCaption{&hoverLabel, offText}, onCaption{&hoverLabel, onText}, attachment(parameter, *this)
+{
+    setMouseCursor(juce::MouseCursor::PointingHandCursor);
+
+    // The host's changes arrive here too, and must not write into a label that another control is using.
+    onClick = [this]
+    {
+        if (isMouseOver()) caption().setVisible(true);
+    };
+}
+
+void SmoothToggle::setAccentColour(juce::Colour colour)
+{
+    accent = colour;
+    repaint();
+}
+
+void SmoothToggle::paint(juce::Graphics& g)
+{
+    g.setColour(getToggleState() ? accent : juce::Colour(0xffd3d3d3));
+    g.setFont(fonts::label(7.0f));
+    g.drawText("SOLO", getLocalBounds(), juce::Justification::centred);
+}
+
+void SmoothToggle2::paint(juce::Graphics& g)
+{
+    if (!getToggleState()) g.fillAll(juce::Colour(0xa6e1e7e7));
+}
+
+SmoothSlider::SmoothSlider(Parameter& parameter, juce::Label& hoverLabel)
+    : Slider(LinearHorizontal, NoTextBox), label(hoverLabel), attachment(parameter, *this)
+{
+    setMouseCursor(juce::MouseCursor::PointingHandCursor);
+    onValueChange = [this] { label.setText(getTextFromValue(getValue()), juce::dontSendNotification); };
+}
+
+void SmoothSlider::setAccentColour(juce::Colour colour)
+{
+    accent = colour;
+    repaint();
+}
+
+void SmoothSlider::mouseEnter(const juce::MouseEvent&)
+{
+    onValueChange();
+    label.setVisible(true);
+}
+
+void SmoothSlider::paint(juce::Graphics& g)
+{
+    const auto track = getLocalBounds().reduced(5).toFloat();
+    const auto start = track.withWidth(track.getHeight());
+    const auto proportion = static_cast<float>(valueToProportionOfLength(getValue()));
+    const auto knob = start.translated(proportion * (track.getWidth() - start.getWidth()), 0.0f);
+
+    g.setColour(accent);
+    g.drawEllipse(knob.reduced(0.5f), 1.0f);
+    if (knob.getX() > start.getCentreX()) g.drawLine({start.getCentre(), {knob.getX(), knob.getCentreY()}});
+}
+} // namespace kivo::sleekmaro
