@@ -59,7 +59,8 @@ int TemplateEffectAudioProcessorEditor::getControlParameterIndex(juce::Component
 
 void TemplateEffectAudioProcessorEditor::paint(juce::Graphics& g)
 {
-    // Seen only where a host forces another shape on the window.
+    // Seen only where a host forces another shape on the window. JUCE does not leave out what a scaled child covers.
+    g.excludeClipRegion(content->getBoundsInParent().reduced(1));
     g.fillAll(juce::Colours::black);
 }
 
