@@ -19,18 +19,20 @@ public:
 
     void tune(Node newNode, const Aurvex::ThresholdShape& shape)
     {
-        if (newNode != node) // What rings in filters this steep would burst out under another tuning.
+        // What rings in filters this steep would burst out under another node's tuning, or under a much lower one.
+        const double hz = shape.peaks[newNode == Node::leftPeak ? 0 : 1].frequencyHz;
+        if (newNode != node || (isPeak(node) && hz < peakHz / 4.0))
         {
             highPass.reset();
             lowPass.reset();
-            node = newNode;
         }
+        node = newNode;
+        peakHz = hz;
 
         if (node == Node::lowShelf) lowPass.setFrequency(160.0);
         else if (node == Node::highShelf) highPass.setFrequency(5000.0);
         else if (isPeak(node))
         {
-            const double hz = shape.peaks[node == Node::leftPeak ? 0 : 1].frequencyHz;
             highPass.setFrequency(std::max(hz / 2.0, Aurvex::AudibleRange::lowestHz));
             lowPass.setFrequency(std::min(hz * 2.0, Aurvex::AudibleRange::highestHz));
         }
@@ -47,6 +49,7 @@ private:
     using Cascade = Aurvex::CascadeFilterStereo;
 
     Node node = Node::none;
+    double peakHz = 0.0;
     Cascade highPass{Aurvex::CascadeType::highPass, Cascade::Slope::db96};
     Cascade lowPass{Aurvex::CascadeType::lowPass, Cascade::Slope::db96};
 };

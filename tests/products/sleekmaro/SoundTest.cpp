@@ -125,13 +125,16 @@ TEST(Sleekmaro, SoloPassesTheBandOfTheSelectedNode)
     }
 }
 
-TEST(Sleekmaro, MovingBetweenSoloedNodesDoesNotBurst)
+TEST(Sleekmaro, SoloDoesNotBurstWhenItsBandJumps)
 {
     Rig rig = create();
     rig.set({{ids::threshold, 0.0f}, {ids::solo, 1.0f}, {ids::leftPeak.frequency, 40.0f}});
     rig.set({{ids::rightPeak.frequency, 9000.0f}}).prepare();
     for (const float node : {3, 1, 4, 1, 3, 0, 3, 4, 0, 1})
         EXPECT_LT(peak(rig.set({{ids::selectedNode, node}}).render(noise(0.25, 6000)).left), 0.7) << node;
+
+    rig.set({{ids::selectedNode, 3.0f}}).render(noise(0.25, 6000));
+    EXPECT_LT(peak(rig.set({{ids::rightPeak.frequency, 700.0f}}).render(noise(0.25, 6000)).left), 0.3);
 }
 
 TEST(Sleekmaro, ReplaysNothingAfterAChangeOfModeOrBypass)
