@@ -9,6 +9,7 @@
 #   preset_next=(X Y)
 #   preset_save=(X Y)
 #   themes=(LABEL NAME=VALUE...) for scripts/screenshots, if it has several
+#   pose=(HOST OPTION...)        for scripts/screenshots, if the defaults show little
 source "$(dirname "$0")/common.sh"
 source "$project/tests/built/display.sh"
 host=$1 folder=$2 name=$3

@@ -9,7 +9,7 @@ from scipy.interpolate import CubicSpline
 from kit import *
 
 LAYOUT = read_layout("sleekmaro")
-PLOT = LAYOUT.plot
+PLOT = LAYOUT.plot._replace(w=LAYOUT.plot.w - 1)  # The traces and the last grid line end a point short.
 TOOLBAR = Rect(0, 0, LAYOUT.width + 1, 29)
 BODY = Rect(0, TOOLBAR.bottom, TOOLBAR.w, LAYOUT.height - TOOLBAR.bottom)
 DECK_TOP = LAYOUT.readoutStrip.bottom + 4
