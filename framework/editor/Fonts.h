@@ -40,10 +40,10 @@ inline juce::Font label(float height)
     return embedded({InterMedium_otf, InterMedium_otfSize, 1.21f}, height);
 }
 
-/** DSEG7. */
-inline juce::Font sevenSegment(float height)
+/** DSEG, with fourteen segments: seven cannot show a slash or an M. */
+inline juce::Font segments(float height)
 {
     using namespace segment_face;
-    return embedded({DSEG7ClassicBold_ttf, DSEG7ClassicBold_ttfSize, 1.0f}, height);
+    return embedded({DSEG14ModernBold_ttf, DSEG14ModernBold_ttfSize, 1.0f}, height);
 }
 } // namespace kivo::fonts

@@ -12,6 +12,7 @@ public:
     TemplateEffectAudioProcessor();
 
     const Aurvex::LevelSource& getLevelSource() const { return effect; }
+    juce::AudioProcessorEditor* createEditor() override;
     void seedNoise(std::uint64_t seed) override { effect.seedNoise(seed); }
 
 private:
