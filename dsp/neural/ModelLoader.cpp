@@ -40,9 +40,23 @@ float onlyWeightOf(const Json& array)
     return toWeight(arrayOf(1, array).front());
 }
 
-void readRow(const Json& array, NeuralGru::Row& row)
+NeuralGru::Row toRow(const Json& array)
 {
+    NeuralGru::Row row;
     std::ranges::transform(arrayOf(row.size(), array), row.begin(), toWeight);
+    return row;
+}
+
+void readWeights(const Json& weights, NeuralGru& gru)
+{
+    gru.inputWeights = toRow(arrayOf(1, weights[0]).front());
+    std::ranges::transform(arrayOf(NeuralGru::numUnits, weights[1]), gru.recurrentWeights.begin(), toRow);
+
+    const auto inputBias = toRow(arrayOf(2, weights[2]).front());
+    const auto gatesEnd = inputBias.end() - NeuralGru::numUnits;
+    gru.recurrentBias = toRow(weights[2].back());
+    std::transform(inputBias.begin(), gatesEnd, gru.recurrentBias.begin(), gru.recurrentBias.begin(), std::plus{});
+    std::copy(gatesEnd, inputBias.end(), gru.candidateInputBias.begin());
 }
 
 /** Walks the file's layers. An activation is not a layer of its own there, but an entry of the one before it. */
@@ -82,15 +96,7 @@ public:
     {
         if (isExhausted()) return;
 
-        if (isOfKind({"gru"}, "GRU", NeuralGru::numUnits))
-        {
-            const Json& weights = arrayOf(3, layer().at("weights"));
-            readRow(arrayOf(1, weights[0])[0], gru.inputWeights);
-            for (std::size_t unit = 0; unit < NeuralGru::numUnits; ++unit)
-                readRow(arrayOf(NeuralGru::numUnits, weights[1])[unit], gru.recurrentWeights[unit]);
-            readRow(arrayOf(2, weights[2])[0], gru.inputBias);
-            readRow(weights[2][1], gru.recurrentBias);
-        }
+        if (isOfKind({"gru"}, "GRU", NeuralGru::numUnits)) readWeights(arrayOf(3, layer().at("weights")), gru);
         ++cursor;
     }
 

@@ -23,8 +23,10 @@ struct NeuralGru
 
     alignas(16) Row inputWeights{};
     alignas(16) std::array<Row, numUnits> recurrentWeights{}; ///< One row per unit of the previous state.
-    alignas(16) Row inputBias{};
+
+    /** A gate's two biases are one sum here. The candidate's stay apart, as the reset gate scales only this one. */
     alignas(16) Row recurrentBias{};
+    alignas(16) std::array<float, numUnits> candidateInputBias{};
 };
 
 /** The weights of the one architecture there is: window -> dense -> tanh -> GRU -> dense. */

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "dsp/math/Stereo.h"
 #include "dsp/neural/ModelLoader.h"
+
+#include <span>
 
 namespace Aurvex
 {
@@ -15,8 +18,10 @@ public:
 
     void reset() { state = {}; }
 
-    /** One step: the output for a window of the latest samples, oldest first. */
-    float forward(const float* window);
+    /** Steps two channels' models once for each output frame. Step `i` sees the window that starts at `inputs[i]`,
+        oldest sample first. One step is a long chain of results that wait for each other, so two side by side cost
+        less than two in turn. */
+    static void forward(std::span<NeuralModel, 2> models, std::array<const float*, 2> inputs, std::span<Stereo> output);
 
 private:
     NeuralLayers layers;

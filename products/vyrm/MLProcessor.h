@@ -23,16 +23,13 @@ public:
 private:
     static constexpr std::size_t historyLength = Aurvex::NeuralModel::windowLength - 1;
 
-    struct Channel
-    {
-        Aurvex::NeuralModel model;
-        std::array<float, historyLength + maxFrames> input{}; ///< The windows of a whole block, overlapping.
-    };
-
     void processWet(Frames frames) override;
     void processDry(Frames frames) override;
+    void runModels(Frames output);
+    void resetModels();
 
-    std::array<Channel, 2> channels;
+    std::array<Aurvex::NeuralModel, 2> models;
+    std::array<std::array<float, historyLength + maxFrames>, 2> inputWindows{}; // Those of a whole block, overlapping.
     Aurvex::Delay::DelayInSamplesStaticStereo<latencySamples> dryDelay;
 };
 } // namespace kivo::vyrm

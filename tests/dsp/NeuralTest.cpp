@@ -38,16 +38,25 @@ protected:
 
     std::string load(const std::string& json)
     {
-        model = {};
+        models[1] = {};
         testing::internal::CaptureStdout();
-        model.loadFromJson(json);
+        models[1].loadFromJson(json);
         return testing::internal::GetCapturedStdout();
+    }
+
+    /** One step of the right channel, beside a left one that must stay silent. */
+    double forward(std::size_t start = 0)
+    {
+        Stereo frame;
+        NeuralModel::forward(models, {input.data(), &input[start]}, {&frame, 1});
+        EXPECT_EQ(frame.left(), 0.0);
+        return frame.right();
     }
 
     const Matrix first = randomMatrix(32, 1, 1), last = randomMatrix(12, 1, 2);
     const Matrix kernel = randomMatrix(1, 36, 3), recurrent = randomMatrix(12, 36, 4), bias = randomMatrix(2, 36, 5);
     const Signal input = noise(1.0, 100);
-    NeuralModel model;
+    std::array<NeuralModel, 2> models;
 };
 
 TEST_F(Neural, FollowsTheTextbookEquations)
@@ -80,7 +89,7 @@ TEST_F(Neural, FollowsTheTextbookEquations)
             state[k] = (1.0 - gate(k)) * candidate + gate(k) * state[k];
             expected += last[k][0] * state[k];
         }
-        ASSERT_NEAR(model.forward(&input[start]), expected, 2.0e-6) << start;
+        ASSERT_NEAR(forward(start), expected, 2.0e-6) << start;
     }
 }
 
@@ -108,12 +117,12 @@ TEST_F(Neural, ReportsABadModelAndLoadsOnlyWhatIsSound)
         Json damaged = text();
         damaged[Json::json_pointer(path)] = replacement;
         EXPECT_THAT(load(damaged.dump()), testing::HasSubstr(message)) << path;
-        EXPECT_EQ(model.forward(input.data()), output) << path;
+        EXPECT_EQ(forward(), output) << path;
     }
 
     EXPECT_EQ(load("[]"), "");
     EXPECT_EQ(std::ranges::count(load(text().dump(1).substr(0, 900)), '\n'), 1);
-    EXPECT_EQ(model.forward(input.data()), 0.0f);
+    EXPECT_EQ(forward(), 0.0f);
 }
 } // namespace
 } // namespace Aurvex
