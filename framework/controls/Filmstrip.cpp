@@ -3,20 +3,26 @@
 namespace kivo
 {
 Filmstrip::Filmstrip(juce::Image stripToUse, Direction directionToUse)
-    : strip(std::move(stripToUse)), direction(directionToUse)
+    : decoded(std::move(stripToUse)), direction(directionToUse)
 {}
 
-Filmstrip::Filmstrip(const void* png, int sizeInBytes, Direction directionToUse)
-    : Filmstrip(juce::ImageCache::getFromMemory(png, sizeInBytes), directionToUse)
+Filmstrip::Filmstrip(const void* pngData, int sizeInBytes, Direction directionToUse)
+    : png(pngData), pngSize(sizeInBytes), direction(directionToUse)
 {}
+
+const juce::Image& Filmstrip::getImage() const
+{
+    if (decoded.isNull() && png != nullptr) decoded = juce::ImageCache::getFromMemory(png, pngSize);
+    return decoded;
+}
 
 int Filmstrip::getFrameCount(juce::Rectangle<int> area) const
 {
     if (area.isEmpty()) return 1;
 
     const auto frame = area * pixelsPerPoint;
-    return std::max(1, direction == Direction::vertical ? strip.getHeight() / frame.getHeight()
-                                                        : strip.getWidth() / frame.getWidth());
+    return std::max(1, direction == Direction::vertical ? getImage().getHeight() / frame.getHeight()
+                                                        : getImage().getWidth() / frame.getWidth());
 }
 
 void Filmstrip::drawFrame(juce::Graphics& g, int index, juce::Rectangle<int> area) const
@@ -37,7 +43,7 @@ void Filmstrip::drawProportion(juce::Graphics& g, float proportion, juce::Rectan
 void Filmstrip::drawFitted(juce::Graphics& g, juce::Rectangle<float> area) const
 {
     const juce::RectanglePlacement centred(juce::RectanglePlacement::centred);
-    drawRegion(g, strip.getBounds(), centred.appliedTo(strip.getBounds().toFloat(), area));
+    drawRegion(g, getImage().getBounds(), centred.appliedTo(getImage().getBounds().toFloat(), area));
 }
 
 void Filmstrip::drawRegion(juce::Graphics& g, juce::Rectangle<int> pixels, juce::Rectangle<float> area) const
@@ -46,7 +52,7 @@ void Filmstrip::drawRegion(juce::Graphics& g, juce::Rectangle<int> pixels, juce:
     const auto onScreen = [scale](float points) { return static_cast<int>(std::ceil(points * scale - 0.01f)); };
     const int width = onScreen(area.getWidth()), height = onScreen(area.getHeight());
 
-    pixels = pixels.getIntersection(strip.getBounds());
+    pixels = pixels.getIntersection(getImage().getBounds());
     if (pixels.isEmpty() || width <= 0 || height <= 0) return;
 
     // At low quality the renderer snaps an unscaled image to whole pixels and copies it.
@@ -61,7 +67,7 @@ const juce::Image& Filmstrip::resampled(juce::Rectangle<int> pixels, int width, 
     if (pixels != lastPixels || width != lastDrawn.getWidth() || height != lastDrawn.getHeight())
     {
         // Cutting the frame out first keeps its neighbours from bleeding in, and the coordinates small.
-        lastDrawn = strip.getClippedImage(pixels).rescaled(width, height, juce::Graphics::highResamplingQuality);
+        lastDrawn = getImage().getClippedImage(pixels).rescaled(width, height, juce::Graphics::highResamplingQuality);
         lastPixels = pixels;
     }
     return lastDrawn;

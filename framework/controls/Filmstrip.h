@@ -24,10 +24,11 @@ public:
     Filmstrip() = default;
     Filmstrip(juce::Image strip, Direction direction = Direction::vertical);
 
-    /** From an embedded PNG, which is decoded once for all its users. */
+    /** From an embedded PNG, which is decoded once for all its users, when it is first needed: an editor opens
+        without waiting for the themes that it does not show. */
     Filmstrip(const void* png, int sizeInBytes, Direction direction = Direction::vertical);
 
-    const juce::Image& getImage() const { return strip; }
+    const juce::Image& getImage() const;
 
     /** How many frames the strip holds when they are shown in this area; at least 1. */
     int getFrameCount(juce::Rectangle<int> area) const;
@@ -47,7 +48,9 @@ public:
 private:
     const juce::Image& resampled(juce::Rectangle<int> pixels, int width, int height) const;
 
-    juce::Image strip;
+    const void* png = nullptr;
+    int pngSize = 0;
+    mutable juce::Image decoded;
     Direction direction = Direction::vertical;
 
     mutable juce::Image lastDrawn;
