@@ -12,6 +12,14 @@ public:
 
     /** Brings up to date whatever no attachment drives. Runs before the first paint and then on the shell's timer. */
     virtual void updateFromParameters() = 0;
+
+protected:
+    /** Shows a control, on top of those placed before it. */
+    void place(juce::Component& control, juce::Rectangle<int> bounds)
+    {
+        control.setBounds(bounds);
+        addAndMakeVisible(control);
+    }
 };
 
 struct EditorOptions

@@ -34,22 +34,16 @@ protected:
     void place(PolledParameterComponent& control, juce::Rectangle<int> bounds)
     {
         controls.push_back(&control);
-        show(control, bounds);
+        EditorContent::place(control, bounds);
     }
 
     void place(MeteringComponentContinuous& meter, juce::Rectangle<int> bounds)
     {
         meters.push_back(&meter);
-        show(meter, bounds);
+        EditorContent::place(meter, bounds);
     }
 
 private:
-    void show(juce::Component& child, juce::Rectangle<int> bounds)
-    {
-        child.setBounds(bounds);
-        addAndMakeVisible(child);
-    }
-
     Filmstrip background;
     const juce::Colour margin;
     std::vector<PolledParameterComponent*> controls;
