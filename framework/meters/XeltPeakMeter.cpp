@@ -5,8 +5,8 @@
 namespace kivo
 {
 XeltPeakMeter::XeltPeakMeter(ParameterManager& parameterManager, const juce::String& modeParameterId,
-                             const ValueSetter& levelSource, float textHeight)
-    : manager(parameterManager), modeId(modeParameterId), source(levelSource), fontHeight(textHeight),
+                             const ValueSetter& levelSource, const juce::Font& textFont)
+    : manager(parameterManager), modeId(modeParameterId), source(levelSource), font(textFont),
       peakDb(source.getPeakDb()), rmsDb(source.getRmsDb())
 {
     setMouseCursor(juce::MouseCursor::PointingHandCursor);
@@ -36,7 +36,7 @@ void XeltPeakMeter::refreshMode()
 void XeltPeakMeter::paint(juce::Graphics& g)
 {
     g.setColour(textColour);
-    g.setFont(fontHeight);
+    g.setFont(font);
     g.drawText(text, getLocalBounds(), juce::Justification::centred, true);
 }
 

@@ -12,7 +12,7 @@ public:
     using ValueSetter = Aurvex::PeakRmsSource;
 
     XeltPeakMeter(ParameterManager& manager, const juce::String& modeParameterId, const ValueSetter& source,
-                  float fontHeight = 7.0f);
+                  const juce::Font& font = juce::Font(7.0f));
 
     /** The label names the mode, and shows while the pointer is over the meter. */
     void setHoverLabel(juce::Label* label) { hoverLabel = label; }
@@ -36,7 +36,7 @@ private:
     ParameterManager& manager;
     const juce::String modeId;
     const ValueSetter& source;
-    const float fontHeight;
+    const juce::Font font;
 
     juce::Label* hoverLabel = nullptr;
     juce::Colour textColour{0xff808080};

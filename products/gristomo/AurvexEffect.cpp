@@ -37,7 +37,7 @@ void AurvexEffect::setSolo(Solo newSolo)
 {
     solo = newSolo;
 
-    const auto gateOf = [this](Solo channel) { return solo == Solo::off || solo == channel ? 1.0 : 0.0; };
+    const auto gateOf = [this](Solo channel) { return isAudible(channel, solo) ? 1.0 : 0.0; };
     spankChannel.gate.setTarget(gateOf(Solo::spank));
     dryChannel.gate.setTarget(gateOf(Solo::dry));
     heatChannel.gate.setTarget(gateOf(Solo::heat));

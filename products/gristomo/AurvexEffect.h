@@ -20,6 +20,11 @@ enum class Solo
     heat
 };
 
+inline bool isAudible(Solo channel, Solo soloed)
+{
+    return soloed == Solo::off || soloed == channel;
+}
+
 /** Gristomo's chain. Each of the three channels has a fader and a solo gate.
 
              +-- Spank -- Mono --+

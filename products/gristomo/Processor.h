@@ -11,6 +11,8 @@ class TemplateEffectAudioProcessor final : public ProcessorBase
 public:
     TemplateEffectAudioProcessor();
 
+    juce::AudioProcessorEditor* createEditor() override;
+
     const Aurvex::LevelSource& getLevelSource() const { return effect; }
     const Aurvex::PeakRmsSource& getOutputLevels() const { return effect.getOutputLevels(); }
 
