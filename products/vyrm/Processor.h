@@ -21,6 +21,7 @@ public:
     /** Whether the host's transport ran during the latest block. Safe on any thread. */
     bool isPlaying() const { return playing.get(); }
 
+    juce::AudioProcessorEditor* createEditor() override;
     juce::AudioProcessorParameter* getBypassParameter() const override;
     void seedNoise(std::uint64_t seed) override;
 
