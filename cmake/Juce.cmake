@@ -27,6 +27,10 @@ if(NOT patch_state STREQUAL KIVO_PATCH_STATE)
     # The VST3 client would allocate on every block.
     kivo_patch_file(${juce_modules}/juce_audio_processors/format_types/juce_VST3Common.h
         "const auto mapping = map[busIndex]" "const auto& mapping = map[busIndex]")
+    # With a dialog open, the VST2 client would keep a closed editor for later, and then destroy it while its own
+    # message thread paints it. The delay only serves dialogs that block, and ours never do.
+    kivo_patch_file(${juce_modules}/juce_audio_plugin_client/VST/juce_VST_Wrapper.cpp
+        "deleteEditor (true);" "deleteEditor (false);")
     # 32-bit MinGW would not compile.
     kivo_patch_file(${juce_modules}/juce_core/native/juce_win32_ComSmartPtr.h "(JUCE_MINGW && JUCE_32BIT) || " "")
 
