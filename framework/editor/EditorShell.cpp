@@ -16,6 +16,19 @@ int scaled(int length, double scale)
 {
     return static_cast<int>(length * scale + 1.0e-3);
 }
+
+/** Two thin lines, in a grey that is quiet on any theme. */
+struct CornerLook final : juce::LookAndFeel_V4
+{
+    void drawCornerResizer(juce::Graphics& g, int width, int height, bool hovered, bool dragged) override
+    {
+        const auto corner = juce::Point(width - 3, height - 3).toFloat();
+
+        g.setColour(juce::Colours::grey.withAlpha(hovered || dragged ? 1.0f : 0.7f));
+        for (const float length : {4.0f, 8.0f})
+            g.drawLine({corner.translated(-length, 0.0f), corner.translated(0.0f, -length)});
+    }
+};
 } // namespace
 
 TemplateEffectAudioProcessorEditor::TemplateEffectAudioProcessorEditor(ProcessorBase& owner,
@@ -34,6 +47,11 @@ TemplateEffectAudioProcessorEditor::TemplateEffectAudioProcessorEditor(Processor
     startTimer(options.refreshIntervalMs);
 }
 
+TemplateEffectAudioProcessorEditor::~TemplateEffectAudioProcessorEditor()
+{
+    if (resizableCorner != nullptr) resizableCorner->setLookAndFeel(nullptr);
+}
+
 void TemplateEffectAudioProcessorEditor::makeScalable()
 {
     const int width = options.baseWidth;
@@ -41,6 +59,9 @@ void TemplateEffectAudioProcessorEditor::makeScalable()
     const double scale = limitScale(product.getEditorScale().value_or(options.defaultScale));
 
     setResizable(true, true);
+    cornerLook = std::make_unique<CornerLook>();
+    resizableCorner->setLookAndFeel(cornerLook.get());
+
     setSize(scaled(width, scale), scaled(height, scale));
     getConstrainer()->setSizeLimits(width, height, maximumScale * width, maximumScale * height);
     getConstrainer()->setFixedAspectRatio(static_cast<double>(width) / height);

@@ -39,6 +39,8 @@ public:
     TemplateEffectAudioProcessorEditor(ProcessorBase& product, std::unique_ptr<EditorContent> content,
                                        const EditorOptions& options);
 
+    ~TemplateEffectAudioProcessorEditor() override;
+
     EditorContent& getContent() { return *content; }
 
     /** By the `COMPONENT_PARAM_ID` property of the component or else of its parent. -1 if that names no parameter. */
@@ -52,6 +54,7 @@ private:
     void makeScalable();
 
     ProcessorBase& product;
+    std::unique_ptr<juce::LookAndFeel> cornerLook;
     const EditorOptions options;
     const std::unique_ptr<EditorContent> content;
 };

@@ -2,6 +2,25 @@
 
 namespace kivo
 {
+namespace
+{
+/** Most hosts leave the C locale in force, under which JUCE knows no capitals beyond ASCII. */
+juce::String inCapitals(const juce::String& name)
+{
+    constexpr std::pair<juce::juce_wchar, juce::juce_wchar> latinGreekAndCyrillic[]{
+        {0xe0, 0xf6}, {0xf8, 0xfe}, {0x3b1, 0x3c1}, {0x3c3, 0x3cb}, {0x430, 0x44f}};
+
+    juce::String capitals;
+    for (const juce::juce_wchar letter : name.toUpperCase())
+    {
+        const auto holdsLetter = [letter](auto span) { return letter >= span.first && letter <= span.second; };
+        capitals += static_cast<juce::juce_wchar>(
+            std::ranges::any_of(latinGreekAndCyrillic, holdsLetter) ? letter - 0x20 : letter);
+    }
+    return capitals;
+}
+} // namespace
+
 XeltPresetComboBox::XeltPresetComboBox(PresetActions& presetActions, PresetComboLNF firstLook, Unlisted whenUnlisted)
     : actions(presetActions), store(presetActions.getStore()), look(std::move(firstLook)), unlisted(whenUnlisted)
 {
@@ -27,7 +46,7 @@ void XeltPresetComboBox::setLook(PresetComboLNF newLook)
 void XeltPresetComboBox::refreshPresetList()
 {
     const bool showsName = unlisted == Unlisted::showsOwnName || store.findCurrentPreset().has_value();
-    const auto name = (showsName ? store.getCurrentPresetName() : store.getDefaultPresetName()).toUpperCase();
+    const auto name = inCapitals(showsName ? store.getCurrentPresetName() : store.getDefaultPresetName());
     if (std::exchange(text, name) != name) repaint();
 }
 
@@ -37,7 +56,7 @@ void XeltPresetComboBox::showPopup()
 
     juce::StringArray names;
     for (const auto& preset : listed)
-        names.add(preset.name.toUpperCase());
+        names.add(inCapitals(preset.name));
     list.open(*this, names, store.findCurrentPreset());
 }
 

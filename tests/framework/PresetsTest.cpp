@@ -97,7 +97,8 @@ TEST_F(Presets, SaveUnderAnyNameAndLoadAllButWhatTheRulesKeep)
               "Demo\n4\na\n0.333333\nmix\n0.5\nlock\n0\ntheme\n1e-05\n");
     EXPECT_EQ(folder.getNumberOfChildFiles(juce::File::findFiles), 1);
     EXPECT_EQ(name(), title);
-    EXPECT_EQ(actions().getStore().findCurrentPreset(), 0u);
+    rig.settle();
+    EXPECT_EQ(content().box.getText(), juce::String::fromUTF8("GRÖßE 音 V1.2"));
 
     rig.set({{"a", 0}, {"mix", 9}, {"lock", 1}, {"theme", 7}});
     actions().load(file);
