@@ -18,6 +18,8 @@ public:
     /** How far through the sixteen echo steps the host is, from 0 to 1. */
     double getPublishedPhase() const { return effect.getPublishedPhase(); }
 
+    juce::AudioProcessorEditor* createEditor() override;
+
 private:
     void prepare(double sampleRate, int) override { effect.prepare(sampleRate); }
     void beginBlock() override;
