@@ -47,6 +47,11 @@ void copyLooped(const Audio& source, int sourceChannel, juce::int64 position, fl
 
 Runtime::Runtime()
 {
+#if JUCE_LINUX
+    // Without a display JUCE would try the first one, which may be another test's, and die with it.
+    setenv("DISPLAY", "none", 0);
+#endif
+
     // Only a JUCE that takes itself for an application survives X errors, which a bare X server provokes.
     juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase* { return nullptr; };
     initialiser.emplace();
