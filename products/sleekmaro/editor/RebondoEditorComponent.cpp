@@ -75,7 +75,7 @@ RebondoEditorComponent::RebondoEditorComponent(TemplateEffectAudioProcessor& pro
       soloToggle(parameters.getParameter(ids::solo), soloLabel),
       focusSlider(parameters.getParameter(ids::focus), focusLabel),
       outputSlider(parameters.getParameter(ids::output), outputLabel),
-      peakMeter(parameters, ids::meterMode, processor.getEffect().getPeakRmsSource()),
+      peakMeter(parameters, ids::meterMode, processor.getEffect().getPeakRmsSource(), fonts::label(7.0f)),
       colorTriggers{{{parameters, ids::colorScheme, 0.0f, {&readouts.toolbarReadout, "SELECT COLOR: PINK"}},
                      {parameters, ids::colorScheme, 1.0f, {&readouts.toolbarReadout, "SELECT COLOR: GREEN"}},
                      {parameters, ids::colorScheme, 2.0f, {&readouts.toolbarReadout, "SELECT COLOR: BLUE"}}}},
