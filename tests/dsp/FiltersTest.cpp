@@ -1,5 +1,6 @@
 #include "dsp/filters/Biquad.h"
 #include "dsp/filters/CascadeFilterStereo.h"
+#include "dsp/filters/SweptPassFilter.h"
 #include "tests/support/Signals.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,23 @@ TEST(Biquad, HasTheGainsOfItsType)
 TEST(Biquad, IsDesignedJustBelowHalfTheRateAtMost)
 {
     EXPECT_NEAR(gainDbAt(BiquadStereo({FilterType::lowPass, 20000.0}), 0.49 * 32000.0, 32000.0), -3.522, 0.002);
+}
+
+TEST(SweptPassFilter, FollowsTheDesignerOverTheWholeRange)
+{
+    SweptPassFilter<FilterType::lowPass> sweptLow(0.75);
+    SweptPassFilter<FilterType::highPass> sweptHigh(0.75);
+    BiquadStereo low({FilterType::lowPass, 1000.0, 0.75}), high({FilterType::highPass, 1000.0, 0.75});
+
+    double hz = 20.0;
+    for (const double x : noise(0.5, 7500)) // Up to 36 kHz.
+    {
+        hz *= 1.001;
+        low.setFrequency(hz);
+        high.setFrequency(hz);
+        ASSERT_NEAR(sweptLow.process(x, hz).left(), low.process(x).left(), 1.0e-9) << hz;
+        ASSERT_NEAR(sweptHigh.process(x, hz).left(), high.process(x).left(), 1.0e-9) << hz;
+    }
 }
 
 TEST(CascadeFilter, IsLinkwitzRileyAtEverySlope)

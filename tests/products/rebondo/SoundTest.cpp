@@ -141,6 +141,62 @@ TEST(Rebondo, MixesToTheExpectedLevel)
     expectGains({{ids::wider, 100}, {ids::mono, 1}}, -100.0, -100.0);
 }
 
+TEST(Rebondo, DestinyAndSwirlMoveTheLevel)
+{
+    // The lowest and the highest level of a tone, in windows of 10 ms over ten seconds.
+    const auto levelsDb = [](Settings settings)
+    {
+        const Signal output = EchoesOnly(settings).render(sine(1000.0, 0.1, 528000)).left;
+        std::vector<double> levels;
+        for (std::size_t start = 48000; start < output.size(); start += 480)
+            levels.push_back(toDb(amplitudeAt(SignalView(output).subspan(start, 480), 1000.0) / 0.1) - wetDb);
+        return std::ranges::minmax(levels);
+    };
+
+    // The mean of Destiny's three sines comes close to the ends of its travel, 1.5 dB either way.
+    const auto destiny = levelsDb({{ids::destiny, 1}});
+    EXPECT_NEAR(destiny.min, -1.4, 0.1);
+    EXPECT_NEAR(destiny.max, 1.4, 0.1);
+
+    // Three quarters of a copy whose loop feeds half of itself back: 1 + 0.75 / 0.5 in phase, 1 - 0.75 / 1.5 against.
+    const auto swirl = levelsDb({{ids::swirl, 100}});
+    EXPECT_NEAR(swirl.min, toDb(0.5), 0.1);
+    EXPECT_NEAR(swirl.max, toDb(2.5), 0.1);
+}
+
+TEST(Rebondo, RicherSwingsTheSidesAQuarterCycleApart)
+{
+    // Three seconds in, the right side is half way through its 9 ms and the left side at their start.
+    const auto output = EchoesOnly({{ids::richer, 100}}).render(impulse(48000, 0, 0.5f));
+    EXPECT_NEAR(static_cast<double>(peakPosition(output.left)) / 48.0, 500.0, 0.1);
+    EXPECT_NEAR(static_cast<double>(peakPosition(output.right)) / 48.0, 504.45, 0.1);
+}
+
+TEST(Rebondo, AttackSustainAndTapeReshapeANote)
+{
+    Signal note = sine(1000.0, 0.5, 48000);
+    for (std::size_t i = 0; i < note.size(); ++i)
+        note[i] *= std::exp(static_cast<float>(i) / -4800.0f);
+
+    // By how much a setting changes 2 ms of the echo, some way into it.
+    const Signal plain = EchoesOnly(Settings{}).render(note).left;
+    const auto changeDb = [&](const char* id, float value, std::size_t ms)
+    {
+        const Signal shaped = EchoesOnly({{id, value}}).render(note).left;
+        const auto level = [&](SignalView signal) { return toDb(rms(signal.subspan(24000 + 48 * ms, 96))); };
+        return level(shaped) - level(plain);
+    };
+
+    EXPECT_LT(changeDb(ids::attack, -100, 0), -12.0);
+    EXPECT_NEAR(changeDb(ids::attack, -100, 300), 0.0, 3.0);
+    EXPECT_NEAR(changeDb(ids::sustain, 100, 0), 0.0, 0.5);
+    EXPECT_GT(changeDb(ids::sustain, 100, 300), 12.0);
+
+    // 40 dB in and 32 dB out lift what is quiet by up to 8 dB, and what is loud by less.
+    EXPECT_LT(changeDb(ids::tape, 100, 20), changeDb(ids::tape, 100, 300) - 1.0);
+    EXPECT_NEAR(changeDb(ids::tape, 100, 300), 7.5, 1.0);
+}
+
 TEST(Rebondo, SauceRingsOnAndIsWideUnlessMono)
 {
     for (const bool mono : {false, true})
