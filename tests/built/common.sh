@@ -5,6 +5,9 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export HOME=$scratch XDG_DATA_HOME=$scratch/data
 
+# Without a display JUCE would join the first that it finds, perhaps another test's, and die when that one closes.
+export DISPLAY=none
+
 fail() {
     echo "FAILED: $*" >&2
     exit 1
