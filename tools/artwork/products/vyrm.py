@@ -127,7 +127,7 @@ def belt(wheels):
 
 def tape_transport(canvas, scheme):
     """From each reel round a tension roller, a guide and a capstan to the heads."""
-    rollers = [((81, 303), 16), ((266, 324), -5), ((292, 324), 9)]
+    rollers = [((72, 303), 16), ((266, 324), -5), ((292, 324), 9)]
     rollers += [((PANEL.w - x, y), radius) for (x, y), radius in reversed(rollers)]
     faint = scheme.ink.alpha(0.42)
 
