@@ -44,6 +44,6 @@ inline juce::Font label(float height)
 inline juce::Font segments(float height)
 {
     using namespace segment_face;
-    return embedded({DSEG14ModernBold_ttf, DSEG14ModernBold_ttfSize, 1.0f}, height);
+    return embedded({DSEG14ClassicRegular_ttf, DSEG14ClassicRegular_ttfSize, 1.0f}, height);
 }
 } // namespace kivo::fonts
