@@ -1,7 +1,45 @@
 #include "framework/controls/Filmstrip.h"
 
+#include <png.h>
+
 namespace kivo
 {
+namespace
+{
+/** Straight into the image. JUCE's reader goes through a second buffer, which doubles the time for a long strip. */
+juce::Image decode(const void* png, int sizeInBytes)
+{
+    png_image reader{};
+    reader.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&reader, png, static_cast<std::size_t>(sizeInBytes))) return {};
+
+    const bool hasAlpha = (reader.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    reader.format = hasAlpha ? PNG_FORMAT_BGRA : PNG_FORMAT_BGR;
+
+    juce::Image image(hasAlpha ? juce::Image::ARGB : juce::Image::RGB, static_cast<int>(reader.width),
+                      static_cast<int>(reader.height), false, juce::SoftwareImageType());
+    const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readWrite);
+    if (!png_image_finish_read(&reader, nullptr, pixels.data, pixels.lineStride, nullptr)) return {};
+
+    if (hasAlpha)
+        std::for_each_n(reinterpret_cast<juce::PixelARGB*>(pixels.data), pixels.width * pixels.height,
+                        [](juce::PixelARGB& pixel) { pixel.premultiply(); });
+    return image;
+}
+
+juce::Image decodeOnce(const void* png, int sizeInBytes)
+{
+    const auto key = static_cast<juce::int64>(reinterpret_cast<std::uintptr_t>(png));
+    juce::Image image = juce::ImageCache::getFromHashCode(key);
+    if (image.isNull())
+    {
+        image = decode(png, sizeInBytes);
+        juce::ImageCache::addImageToCache(image, key);
+    }
+    return image;
+}
+} // namespace
+
 Filmstrip::Filmstrip(juce::Image stripToUse, Direction directionToUse)
     : decoded(std::move(stripToUse)), direction(directionToUse)
 {}
@@ -12,7 +50,7 @@ Filmstrip::Filmstrip(const void* pngData, int sizeInBytes, Direction directionTo
 
 const juce::Image& Filmstrip::getImage() const
 {
-    if (decoded.isNull() && png != nullptr) decoded = juce::ImageCache::getFromMemory(png, pngSize);
+    if (decoded.isNull() && png != nullptr) decoded = decodeOnce(png, pngSize);
     return decoded;
 }
 

@@ -1,6 +1,8 @@
 #include "framework/controls/Filmstrip.h"
 
 #include "framework/meters/MeterSprite.h"
+#include "tests/support/EditorRig.h"
+#include "tests/support/Products.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,24 @@ TEST(Filmstrip, KeepsALineOfOnePointSharp)
     EXPECT_EQ(screen.getPixelAt(9, 50).getAlpha(), 0);
     EXPECT_EQ(screen.getPixelAt(10, 50).getAlpha(), 255);
     EXPECT_EQ(screen.getPixelAt(11, 50).getAlpha(), 0);
+}
+
+TEST(Filmstrip, DecodesPicturesAsJuceDoes)
+{
+    const auto files = test::projectFile("resources").findChildFiles(juce::File::findFiles, true, "*.png");
+    ASSERT_FALSE(files.isEmpty());
+
+    for (const auto& file : files)
+    {
+        if (file.getSize() > 150000) continue; // The long strips only take longer.
+
+        juce::MemoryBlock png;
+        ASSERT_TRUE(file.loadFileAsData(png));
+        EXPECT_TRUE(test::looksSame(Filmstrip(png.getData(), static_cast<int>(png.getSize())).getImage(),
+                                    juce::ImageFileFormat::loadFrom(file)))
+            << file.getFileName();
+        juce::ImageCache::releaseUnusedImages(); // The cache goes by address, and the next file may land on this one.
+    }
 }
 
 TEST(MeterSprite, RoundsItsLevelDownAndHoldsItWithinTheStrip)
