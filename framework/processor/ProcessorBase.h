@@ -54,7 +54,6 @@ public:
     bool acceptsMidi() const final { return false; }
     bool producesMidi() const final { return false; }
     bool hasEditor() const final { return true; }
-    juce::AudioProcessorEditor* createEditor() override { return new juce::GenericAudioProcessorEditor(*this); }
 
     int getNumPrograms() final { return 1; }
     int getCurrentProgram() final { return 0; }

@@ -38,6 +38,7 @@ public:
     float lastA = 0.0f;
 
 private:
+    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
     void prepare(double, int) override {}
     void render(Aurvex::AudioBlock, Aurvex::AudioBlock) override {}
 

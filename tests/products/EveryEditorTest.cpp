@@ -16,14 +16,6 @@ bool is(const juce::Component* component)
     return dynamic_cast<const Type*>(component) != nullptr;
 }
 
-std::vector<Product> productsWithEditors()
-{
-    auto products = allProducts();
-    std::erase_if(products, [](const Product& product)
-                  { return !projectFile("tests/built/editors/" + juce::String(product.name) + ".sh").exists(); });
-    return products;
-}
-
 struct EveryEditor : testing::TestWithParam<Product>
 {
     EditorRig rig{GetParam().create()};
@@ -130,7 +122,6 @@ TEST_P(EveryEditor, EndsEveryGestureThatAWildMouseBegins)
     rig.processor->removeListener(&host);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryEditor, testing::ValuesIn(productsWithEditors()), testing::PrintToStringParamName());
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryEditor);
+INSTANTIATE_TEST_SUITE_P(, EveryEditor, testing::ValuesIn(allProducts()), testing::PrintToStringParamName());
 } // namespace
 } // namespace kivo::test

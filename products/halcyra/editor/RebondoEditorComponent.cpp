@@ -60,8 +60,7 @@ template <typename Control, typename... Arguments>
 Control& RebondoEditorComponent::add(juce::Rectangle<int> bounds, Arguments&&... arguments)
 {
     auto* const control = new Control(std::forward<Arguments>(arguments)...);
-    addAndMakeVisible(controls.add(control));
-    control->setBounds(bounds);
+    place(*controls.add(control), bounds);
 
     if constexpr (requires { control->updateFromParameter(); })
         refreshers.push_back([control] { control->updateFromParameter(); });
