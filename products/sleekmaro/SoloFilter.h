@@ -21,10 +21,11 @@ public:
     {
         // What rings in filters this steep would burst out under another node's tuning, or under a much lower one.
         const double hz = shape.peaks[newNode == Node::leftPeak ? 0 : 1].frequencyHz;
-        if (newNode != node || (isPeak(node) && hz < peakHz / 4.0))
+        if (newNode != node || (isPeak(node) && hz < ringingHz / 4.0))
         {
             highPass.reset();
             lowPass.reset();
+            ringingHz = 0.0;
         }
         node = newNode;
         peakHz = hz;
@@ -40,6 +41,7 @@ public:
 
     Aurvex::Stereo process(Aurvex::Stereo x)
     {
+        ringingHz = peakHz;
         if (isPeak(node) || node == Node::highShelf) x = highPass.process(x);
         if (isPeak(node) || node == Node::lowShelf) x = lowPass.process(x);
         return x;
@@ -50,6 +52,7 @@ private:
 
     Node node = Node::none;
     double peakHz = 0.0;
+    double ringingHz = 0.0; ///< Where the peak was when the filters last ran. It may move far while Solo is off.
     Cascade highPass{Aurvex::CascadeType::highPass, Cascade::Slope::db96};
     Cascade lowPass{Aurvex::CascadeType::lowPass, Cascade::Slope::db96};
 };

@@ -135,6 +135,12 @@ TEST(Sleekmaro, SoloDoesNotBurstWhenItsBandJumps)
 
     rig.set({{ids::selectedNode, 3.0f}}).render(noise(0.25, 6000));
     EXPECT_LT(peak(rig.set({{ids::rightPeak.frequency, 700.0f}}).render(noise(0.25, 6000)).left), 0.3);
+
+    // The same way in small steps, while Solo is off.
+    rig.set({{ids::rightPeak.frequency, 18000.0f}}).render(noise(0.25, 6000));
+    for (float hz = 16000.0f; hz > 700.0f; hz *= 0.7f)
+        rig.set({{ids::solo, 0.0f}, {ids::rightPeak.frequency, hz}}).render(noise(0.25, 512));
+    EXPECT_LT(peak(rig.set({{ids::solo, 1.0f}}).render(noise(0.25, 6000)).left), 0.3);
 }
 
 TEST(Sleekmaro, ReplaysNothingAfterAChangeOfModeOrBypass)
