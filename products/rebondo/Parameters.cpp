@@ -6,14 +6,9 @@ namespace kivo::rebondo
 {
 namespace
 {
-juce::String wholeText(float value)
-{
-    return juce::String(juce::roundToInt(value));
-}
-
 juce::String signedText(float value)
 {
-    return (value > 0.0f ? "+" : "") + wholeText(value);
+    return (value > 0.0f ? "+" : "") + juce::String(juce::roundToInt(value));
 }
 
 /** From 100 ms upwards the decimals are dropped, so that the time fits the display. */
@@ -34,7 +29,7 @@ std::vector<ParameterDefinition> parameterTable()
 
     const ParameterText notes = choiceText({"1/64", "1/32", "1/16", "1/8", "1/4", "1/2", "1/1"});
     const ParameterText modes = choiceText({"Straight", "Dotted", "Triplet", "Free"});
-    const ParameterText onOff = switchText("Off", "On"), whole{wholeText}, withSign{signedText};
+    const ParameterText onOff = switchText("Off", "On"), withSign{signedText};
     constexpr auto meta = ParameterDefinition::Kind::meta;
 
     // clang-format off
@@ -43,24 +38,24 @@ std::vector<ParameterDefinition> parameterTable()
         {ids::timeSync, "Delay Time - Sync", "",   {0.0f, 6.0f, 1.0f}, 4.0f,     notes,              meta},
         {ids::timeMs,   "Delay Time - MS",   "ms", milliseconds,       250.0f,   {millisecondsText}, meta},
         {ids::mode,     "Delay Mode",        "",   {0.0f, 3.0f, 1.0f}, 0.0f,     modes,              meta},
-        {ids::feedback, "Feedback",          "%",  percent,            50.0f,    whole,              meta},
+        {ids::feedback, "Feedback",          "%",  percent,            50.0f,    {},                 meta},
         {ids::pingPong, "Ping-Pong",         "",   toggle,             0.0f,     onOff},
-        {ids::wider,    "Wider",             "%",  percent,            0.0f,     whole},
-        {ids::richer,   "Richer",            "%",  percent,            0.0f,     whole},
+        {ids::wider,    "Wider",             "%",  percent,            0.0f},
+        {ids::richer,   "Richer",            "%",  percent,            0.0f},
         {ids::pan,      "Pan",               "%",  bipolar,            0.0f,     withSign},
         {ids::mono,     "Mono",              "",   toggle,             0.0f,     onOff},
-        {ids::lowCut,   "Lo-Cut",            "hz", lows,               40.0f,    whole},
-        {ids::highCut,  "Hi-Cut",            "hz", highs,              10000.0f, whole},
+        {ids::lowCut,   "Lo-Cut",            "hz", lows,               40.0f},
+        {ids::highCut,  "Hi-Cut",            "hz", highs,              10000.0f},
         {ids::attack,   "Attack",            "%",  bipolar,            0.0f,     withSign},
         {ids::sustain,  "Sustain",           "%",  bipolar,            0.0f,     withSign},
         {ids::cheap,    "Cheap",             "",   toggle,             0.0f,     onOff},
-        {ids::tape,     "Tape",              "%",  percent,            0.0f,     whole},
-        {ids::sauce,    "Sauce",             "%",  percent,            0.0f,     whole},
-        {ids::swirl,    "Swirl",             "%",  percent,            0.0f,     whole},
+        {ids::tape,     "Tape",              "%",  percent,            0.0f},
+        {ids::sauce,    "Sauce",             "%",  percent,            0.0f},
+        {ids::swirl,    "Swirl",             "%",  percent,            0.0f},
         {ids::destiny,  "Destiny",           "%",  toggle,             0.0f,     onOff},
-        {ids::ducker,   "Ducker",            "%",  percent,            0.0f,     whole},
-        {ids::dry,      "Dry/Out",           "%",  level,              100.0f,   whole},
-        {ids::wet,      "Wet/Out",           "%",  level,              100.0f,   whole},
+        {ids::ducker,   "Ducker",            "%",  percent,            0.0f},
+        {ids::dry,      "Dry/Out",           "%",  level,              100.0f},
+        {ids::wet,      "Wet/Out",           "%",  level,              100.0f},
         {ids::theme,    "Background Theme",  "",   toggle,             1.0f,     switchText("Light", "Dark")},
     };
     // clang-format on
