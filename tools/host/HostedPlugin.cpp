@@ -72,6 +72,9 @@ HostedPlugin::HostedPlugin(const juce::File& file, int numChannels) : instance(l
     auto layout = instance->getBusesLayout();
     layout.inputBuses.getReference(0) = layout.outputBuses.getReference(0) = juce::AudioChannelSet::mono();
     if (!instance->setBusesLayout(layout)) fail("the plug-in does not take mono");
+
+    // A VST2 with a side chain stays stereo whatever is asked of it. It then gets the input on both sides.
+    numMainChannels = instance->getTotalNumOutputChannels();
 }
 
 HostedPlugin::~HostedPlugin()
