@@ -28,9 +28,9 @@ public:
     {
         const double octaves = fastLog2(sampleRate);
         for (std::size_t i = 0; i < size; ++i)
-            toLogFrequency[i] = Tap((fastExp2(octaves * share(i)) - 1.0) / (sampleRate - 1.0) * size);
+            warpToLogFrequency[i] = Tap((fastExp2(octaves * share(i)) - 1.0) / (sampleRate - 1.0) * size);
         for (std::size_t i = 0; i < numOutputBins; ++i)
-            fromLogFrequency[i] = Tap(fastLog2(share(i) * (sampleRate - 1.0) + 1.0) / octaves * size);
+            warpFromLogFrequency[i] = Tap(fastLog2(share(i) * (sampleRate - 1.0) + 1.0) / octaves * size);
     }
 
     /** At 0 the curve keeps all its detail. At 1 every bin gets the same gain. */
@@ -40,11 +40,11 @@ public:
     {
         double sum = 0.0;
         for (std::size_t i = 0; i < size; ++i)
-            runningSums[i + 1] = sum += toLogFrequency[i].read(bins);
+            runningSums[i + 1] = sum += warpToLogFrequency[i].read(bins);
 
         const double mean = averageAcrossBins();
         for (std::size_t i = 0; i < numOutputBins; ++i)
-            result[i] = fromLogFrequency[i].read(averages) * (1.0 - blur) + mean * blur;
+            result[i] = warpFromLogFrequency[i].read(averages) * (1.0 - blur) + mean * blur;
     }
 
 private:
@@ -87,8 +87,8 @@ private:
 
     const AverageEdges edges;
     double blur = 0.0;
-    std::array<Tap, size> toLogFrequency{};
-    std::array<Tap, numOutputBins> fromLogFrequency{};
+    std::array<Tap, size> warpToLogFrequency{};
+    std::array<Tap, numOutputBins> warpFromLogFrequency{};
     std::array<double, size + 1> runningSums{};
     std::array<double, size> averages{};
 };

@@ -4,7 +4,7 @@ namespace kivo::sleekmaro
 {
 using namespace Aurvex;
 
-void AurvexEffect::prepare(double sampleRate)
+void AurvexEffect::setSampleRate(double sampleRate)
 {
     publishedSampleRate.set(sampleRate);
     classicEngine.prepare(sampleRate);
@@ -65,7 +65,7 @@ void AurvexEffect::setThresholdShape(const ThresholdShape& newShape)
     updateMakeupGain();
 }
 
-void AurvexEffect::setBlur(double blur)
+void AurvexEffect::setFocus(double blur)
 {
     classicEngine.setBlur(blur);
     highResEngine.setBlur(blur);

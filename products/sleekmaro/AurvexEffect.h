@@ -30,14 +30,14 @@ public:
     using ClassicEngine = Aurvex::Compressor<1024>;
     using HighResEngine = Aurvex::Compressor3<2048>;
 
-    void prepare(double sampleRate);
+    void setSampleRate(double sampleRate);
 
     /** The side chain may have any number of channels, or none. */
     void processBlock(Aurvex::AudioBlock main, Aurvex::AudioBlock sideChain);
 
     void setPower(bool on) { power.setTarget(on ? 1.0 : 0.0); }
     void setThresholdShape(const Aurvex::ThresholdShape& newShape);
-    void setBlur(double blur);
+    void setFocus(double blur); ///< From 1, one gain for all bins, down to 0.
     void setSideChain(bool on);
     void setSolo(bool on) { solo = on; }
     void setSelectedNode(Node node);

@@ -25,7 +25,7 @@ void TemplateEffectAudioProcessor::parameterChanged(const juce::String& id)
     if (std::ranges::any_of(ids::curve, [&](const char* curveID) { return id == curveID; }))
         effect.setThresholdShape(readThresholdShape(parameters));
     else if (id == ids::power) effect.setPower(isOn(value));
-    else if (id == ids::focus) effect.setBlur(1.0 - 0.9 * std::sqrt(value / 100.0));
+    else if (id == ids::focus) effect.setFocus(1.0 - 0.9 * std::sqrt(value / 100.0));
     else if (id == ids::sideChain) effect.setSideChain(isOn(value));
     else if (id == ids::solo) effect.setSolo(isOn(value));
     else if (id == ids::output) effect.setOutputGain(Aurvex::decibelsToGain(12.0 - (1.0 - value / 100.0) * 60.0));

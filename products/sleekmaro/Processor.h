@@ -15,7 +15,7 @@ public:
     juce::AudioProcessorEditor* createEditor() override;
 
 private:
-    void prepare(double sampleRate, int) override { effect.prepare(sampleRate); }
+    void prepare(double sampleRate, int) override { effect.setSampleRate(sampleRate); }
     void render(Aurvex::AudioBlock main, Aurvex::AudioBlock sideChain) override;
     void parameterChanged(const juce::String& id) override;
 
