@@ -1,15 +1,16 @@
 #pragma once
 
+#include "framework/controls/ParameterBinding.h"
 #include "framework/parameters/ParameterManager.h"
 
 namespace kivo
 {
 /** A toggle button that is bound to an on/off parameter, both ways, and leaves its look to a subclass. */
-class ParameterComponentDiscrete : public juce::ToggleButton
+class ParameterComponentDiscrete : public BoundButton
 {
 public:
     ParameterComponentDiscrete(ParameterManager& parameters, const juce::String& parameterID)
-        : parameter(parameters.getParameter(parameterID)), attachment(parameter, *this)
+        : BoundButton(parameters.getParameter(parameterID))
     {
         getProperties().set(COMPONENT_PARAM_ID, parameterID);
     }
@@ -19,10 +20,7 @@ private:
 
     void paintButton(juce::Graphics& g, bool highlighted, bool /*down*/) final
     {
-        drawState(g, kivo::isOn(parameter.getPlainValue()), highlighted);
+        drawState(g, getToggleState(), highlighted);
     }
-
-    Parameter& parameter;
-    juce::ButtonParameterAttachment attachment;
 };
 } // namespace kivo

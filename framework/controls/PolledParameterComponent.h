@@ -4,7 +4,7 @@
 
 namespace kivo
 {
-/** A control that has no attachment: it reads its parameter on the editor's timer, and writes it without telling the
+/** A bare control that reads its parameter on the editor's timer, and writes it without telling the
     host where a gesture begins and ends. */
 class PolledParameterComponent : public juce::Component
 {

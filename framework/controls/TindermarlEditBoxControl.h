@@ -1,26 +1,26 @@
 #pragma once
 
 #include "framework/controls/KivoAudioTextEditor.h"
-#include "framework/parameters/ParameterManager.h"
+#include "framework/controls/ParameterBinding.h"
 
 namespace kivo
 {
 /** An invisible slider to lay over a readout. Dragging vertically changes its parameter. While `allowsTyping` says
     so, a double-click blacks the readout out and opens a box to type a number in. */
-class TindermarlEditBoxControl final : public juce::Slider
+class TindermarlEditBoxControl final : public BoundSlider
 {
 public:
-    TindermarlEditBoxControl(Parameter& parameter, const juce::Font& font, std::function<bool()> allowsTypingNow)
-        : Slider(RotaryVerticalDrag, NoTextBox), allowsTyping(std::move(allowsTypingNow)), attachment(parameter, *this)
+    TindermarlEditBoxControl(Parameter& edited, const juce::Font& font, std::function<bool()> allowsTypingNow)
+        : BoundSlider(edited, RotaryVerticalDrag), allowsTyping(std::move(allowsTypingNow))
     {
         getProperties().set(COMPONENT_PARAM_ID, parameter.paramID);
         setWantsKeyboardFocus(true);
 
         entryBox.setFont(font);
         entryBox.setColour(juce::TextEditor::highlightColourId, juce::Colour(0x73ffffff));
-        entryBox.onNumber = [this, &parameter](float number)
+        entryBox.onNumber = [this](float number)
         {
-            parameter.setValueNotifyingHost(parameter.convertTo0to1(number));
+            write(number);
             repaint();
         };
         addChildComponent(entryBox);
@@ -48,6 +48,5 @@ public:
 private:
     const std::function<bool()> allowsTyping;
     KivoAudioTextEditor entryBox{"-.0987654321"};
-    juce::SliderParameterAttachment attachment;
 };
 } // namespace kivo

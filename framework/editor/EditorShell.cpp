@@ -1,5 +1,7 @@
 #include "framework/editor/EditorShell.h"
 
+#include "framework/controls/ParameterBinding.h"
+
 namespace kivo
 {
 namespace
@@ -39,7 +41,7 @@ TemplateEffectAudioProcessorEditor::TemplateEffectAudioProcessorEditor(Processor
     setOpaque(true);
     content->setSize(options.baseWidth, options.baseHeight);
     addAndMakeVisible(*content);
-    content->updateFromParameters();
+    refresh();
 
     if (options.scalable) makeScalable();
     else setSize(options.baseWidth, options.baseHeight);
@@ -50,6 +52,14 @@ TemplateEffectAudioProcessorEditor::TemplateEffectAudioProcessorEditor(Processor
 TemplateEffectAudioProcessorEditor::~TemplateEffectAudioProcessorEditor()
 {
     if (resizableCorner != nullptr) resizableCorner->setLookAndFeel(nullptr);
+}
+
+void TemplateEffectAudioProcessorEditor::refresh()
+{
+    for (auto* child : content->getChildren())
+        if (auto* const binding = dynamic_cast<ParameterBinding*>(child)) binding->refreshFromParameter();
+
+    content->updateFromParameters();
 }
 
 void TemplateEffectAudioProcessorEditor::makeScalable()

@@ -10,7 +10,7 @@ class EditorContent : public juce::Component
 public:
     EditorContent() { setOpaque(true); }
 
-    /** Brings up to date whatever no attachment drives. Runs before the first paint and then on the shell's timer. */
+    /** Brings up to date whatever is not a `ParameterBinding`. Runs in each of the shell's refreshes. */
     virtual void updateFromParameters() = 0;
 
 protected:
@@ -43,6 +43,9 @@ public:
 
     EditorContent& getContent() { return *content; }
 
+    /** Makes the content show the present values. Runs before the first paint and then on a timer. */
+    void refresh();
+
     /** By the `COMPONENT_PARAM_ID` property of the component or else of its parent. -1 if that names no parameter. */
     int getControlParameterIndex(juce::Component& component) override;
 
@@ -50,7 +53,7 @@ public:
     void resized() override;
 
 private:
-    void timerCallback() override { content->updateFromParameters(); }
+    void timerCallback() override { refresh(); }
     void makeScalable();
 
     ProcessorBase& product;

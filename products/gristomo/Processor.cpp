@@ -1,8 +1,6 @@
 #include "products/gristomo/Processor.h"
 
 #include "products/gristomo/Parameters.h"
-#include "products/gristomo/editor/Layout.h"
-#include "products/gristomo/editor/RebondoEditorComponent.h"
 
 namespace kivo::gristomo
 {
@@ -10,12 +8,6 @@ TemplateEffectAudioProcessor::TemplateEffectAudioProcessor()
     : ProcessorBase({.name = "Gristomo", .stateType = "Gristomo_1", .defaultPresetName = "00 DEFAULT PRESET"},
                     parameterTable())
 {}
-
-juce::AudioProcessorEditor* TemplateEffectAudioProcessor::createEditor()
-{
-    return new TemplateEffectAudioProcessorEditor(*this, std::make_unique<RebondoEditorComponent>(*this),
-                                                  {.baseWidth = layout::width, .baseHeight = layout::height});
-}
 
 void TemplateEffectAudioProcessor::parameterChanged(const juce::String& id)
 {

@@ -1,20 +1,12 @@
 #include "products/rebondo/Processor.h"
 
 #include "products/rebondo/Parameters.h"
-#include "products/rebondo/editor/Layout.h"
-#include "products/rebondo/editor/RebondoEditorComponent.h"
 
 namespace kivo::rebondo
 {
 TemplateEffectAudioProcessor::TemplateEffectAudioProcessor()
     : ProcessorBase({.name = "Rebondo", .stateType = "Rebondo_1", .defaultPresetName = "blank"}, parameterTable())
 {}
-
-juce::AudioProcessorEditor* TemplateEffectAudioProcessor::createEditor()
-{
-    return new TemplateEffectAudioProcessorEditor(*this, std::make_unique<RebondoEditorComponent>(*this, effect),
-                                                  {layout::width, layout::height});
-}
 
 void TemplateEffectAudioProcessor::render(Aurvex::AudioBlock main, Aurvex::AudioBlock)
 {

@@ -2,9 +2,13 @@
 #include "framework/presets/XeltPresetComboBox.h"
 #include "framework/presets/XeltPresetLabel.h"
 #include "tests/support/EditorRig.h"
+#include "tests/support/HeapCalls.h"
+#include "tests/support/PostedMessages.h"
 #include "tests/support/Products.h"
 
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace kivo::test
 {
@@ -33,6 +37,32 @@ TEST_P(EveryEditor, OpensAndClosesWithoutMovingAParameter)
     rig.close();
     rig.settle();
     EXPECT_EQ(rig.getAllValues(), values);
+}
+
+TEST_P(EveryEditor, FollowsAutomationAtNoCostToTheAudioThread)
+{
+    ASSERT_EQ(countPostedMessages([] { juce::MessageManager::callAsync([] {}); }).value_or(1), 1);
+
+    rig.prepare();
+    juce::AudioBuffer<float> buffer(rig.processor->getTotalNumInputChannels(), 64);
+    juce::MidiBuffer midi;
+    buffer.clear();
+
+    for (const float value : {1.0f, 0.0f, 0.7f})
+    {
+        const auto automate = [&]
+        {
+            for (auto* parameter : rig.processor->getParameters())
+                parameter->setValueNotifyingHost(value);
+            rig.processor->processBlock(buffer, midi);
+        };
+
+        rig.settle();
+        std::optional<int> heapCalls, messages;
+        std::thread([&] { messages = countPostedMessages([&] { heapCalls = countHeapCalls(automate); }); }).join();
+        EXPECT_EQ(heapCalls.value_or(0), 0);
+        EXPECT_EQ(messages.value_or(0), 0);
+    }
 }
 
 TEST_P(EveryEditor, KeepsItsSizeWithinLimitsAndThroughTheProject)

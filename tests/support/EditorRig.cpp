@@ -141,7 +141,7 @@ void EditorRig::settle()
         while (!delivered)
             host::Runtime::runMessages(1);
     }
-    if (editor != nullptr) editor->getContent().updateFromParameters();
+    if (editor != nullptr) editor->refresh();
 }
 
 bool EditorRig::waitUntil(const std::function<bool()>& condition)

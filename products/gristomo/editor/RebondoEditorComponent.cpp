@@ -2,6 +2,7 @@
 
 #include "framework/editor/Fonts.h"
 #include "products/gristomo/Parameters.h"
+#include "products/gristomo/Processor.h"
 
 namespace kivo::gristomo
 {
@@ -190,5 +191,11 @@ void RebondoEditorComponent::showSolo(Solo solo)
 void RebondoEditorComponent::paint(juce::Graphics& g)
 {
     backgrounds[static_cast<std::size_t>(shownTheme)].drawFitted(g, getLocalBounds().toFloat());
+}
+
+juce::AudioProcessorEditor* TemplateEffectAudioProcessor::createEditor()
+{
+    return new TemplateEffectAudioProcessorEditor(*this, std::make_unique<RebondoEditorComponent>(*this),
+                                                  {.baseWidth = layout::width, .baseHeight = layout::height});
 }
 } // namespace kivo::gristomo

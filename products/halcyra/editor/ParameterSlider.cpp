@@ -5,20 +5,10 @@
 namespace kivo::halcyra
 {
 ParameterSlider::ParameterSlider(Parameter& edited, juce::Label* valueLabel, juce::Point<float> drawingOffset)
-    : Slider(RotaryVerticalDrag, NoTextBox), parameter(edited), caption{valueLabel}, offset(drawingOffset)
+    : BoundSlider(edited, RotaryVerticalDrag), caption{valueLabel}, offset(drawingOffset)
 {
-    const auto& range = parameter.getNormalisableRange();
-    setRange(range.start, range.end, range.interval);
-    setValue(parameter.getPlainValue(), juce::dontSendNotification);
-    setTitle(parameter.name);
     getProperties().set(COMPONENT_PARAM_ID, parameter.paramID);
-}
-
-void ParameterSlider::updateFromParameter()
-{
-    const double shown = getValue();
-    setValue(parameter.getPlainValue(), juce::dontSendNotification);
-    if (getValue() != shown) updateValueLabel(getValue());
+    onValueChange = [this] { updateValueLabel(getValue()); };
 }
 
 void ParameterSlider::mouseEnter(const juce::MouseEvent&)
@@ -32,25 +22,10 @@ void ParameterSlider::updateValueLabel(double value)
     if (caption.label != nullptr) caption.label->setText(getTextFromValue(value), juce::dontSendNotification);
 }
 
-juce::String ParameterSlider::getTextFromValue(double value)
+ClickSlider::ClickSlider(Parameter& edited, juce::Label* valueLabel, juce::Point<float> drawingOffset)
+    : ParameterSlider(edited, valueLabel, drawingOffset)
 {
-    return parameter.getDefinition().text.valueToTextFunction(static_cast<float>(value));
-}
-
-void ParameterSlider::valueChanged()
-{
-    parameter.setValueNotifyingHost(parameter.convertTo0to1(static_cast<float>(getValue())));
-    updateValueLabel(getValue());
-}
-
-void ParameterSlider::startedDragging()
-{
-    if (!std::exchange(inGesture, true)) parameter.beginChangeGesture();
-}
-
-void ParameterSlider::stoppedDragging()
-{
-    if (std::exchange(inGesture, false)) parameter.endChangeGesture();
+    setDoubleClickReturnValue(false, 0.0); // Two quick clicks are two steps.
 }
 
 void ClickSlider::mouseUp(const juce::MouseEvent& event)

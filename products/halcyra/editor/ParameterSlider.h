@@ -1,21 +1,16 @@
 #pragma once
 
+#include "framework/controls/ParameterBinding.h"
 #include "framework/editor/Captions.h"
-#include "framework/parameters/Parameter.h"
 
 namespace kivo::halcyra
 {
-/** A slider that draws itself, edits one parameter, and shows its value in a caption while hovered. It polls the
-    parameter, so that automation costs the audio thread no message. */
-class ParameterSlider : public juce::Slider
+/** A slider that draws itself, edits one parameter, and shows its value in a caption while hovered. */
+class ParameterSlider : public BoundSlider
 {
 public:
     /** The offset nudges the drawing by a fraction of a pixel. */
     ParameterSlider(Parameter& parameter, juce::Label* valueLabel, juce::Point<float> offset = {});
-    ~ParameterSlider() override { stoppedDragging(); }
-
-    /** Call it from the content's refresh. */
-    void updateFromParameter();
 
     void mouseEnter(const juce::MouseEvent&) override;
     void mouseExit(const juce::MouseEvent&) override { caption.setVisible(false); }
@@ -28,22 +23,15 @@ protected:
     virtual bool showsCaption() const { return isEnabled(); }
 
 private:
-    juce::String getTextFromValue(double value) override;
-    void valueChanged() override;
-    void startedDragging() override;
-    void stoppedDragging() override;
-
-    Parameter& parameter;
     const HoverCaption caption;
     const juce::Point<float> offset;
-    bool inGesture = false;
 };
 
 /** A slider over a few whole values, of which a click picks one. */
 class ClickSlider : public ParameterSlider
 {
 public:
-    using ParameterSlider::ParameterSlider;
+    ClickSlider(Parameter& parameter, juce::Label* valueLabel, juce::Point<float> offset = {});
 
     void mouseUp(const juce::MouseEvent& event) override;
 

@@ -50,12 +50,6 @@ void KivoAudioToggleControlImage::paint(juce::Graphics& g)
     strips[theme].drawFrame(g, isMouseButtonDown() ? frames.pressed.value_or(frame) : frame, getLocalBounds());
 }
 
-KivoAudioBubbleSlider::KivoAudioBubbleSlider(Parameter& edited, juce::Label* valueLabel)
-    : ParameterSlider(edited, valueLabel)
-{
-    setDoubleClickReturnValue(true, edited.getDefinition().defaultValue);
-}
-
 void KivoAudioBubbleSlider::paint(juce::Graphics& g)
 {
     const auto full = getDrawingArea().reduced(4.0f);

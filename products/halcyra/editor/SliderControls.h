@@ -55,7 +55,7 @@ private:
 class KivoAudioBubbleSlider final : public ParameterSlider
 {
 public:
-    KivoAudioBubbleSlider(Parameter& parameter, juce::Label* valueLabel);
+    using ParameterSlider::ParameterSlider;
 
     void paint(juce::Graphics& g) override;
 

@@ -2,6 +2,7 @@
 
 #include "products/rebondo/AurvexEffect.h"
 #include "products/rebondo/Parameters.h"
+#include "products/rebondo/Processor.h"
 #include "products/rebondo/editor/ToggleSpriteLabel.h"
 
 #include <rebondo_resources.h>
@@ -63,12 +64,6 @@ RebondoEditorComponent::RebondoEditorComponent(ProcessorBase& processor, const A
 
     // A click on the panel then ends typing.
     setWantsKeyboardFocus(true);
-}
-
-void RebondoEditorComponent::place(juce::Component& child, juce::Rectangle<int> bounds)
-{
-    addAndMakeVisible(child);
-    child.setBounds(bounds);
 }
 
 void RebondoEditorComponent::addKnobs()
@@ -196,5 +191,11 @@ void RebondoEditorComponent::removeDelay()
     parameters.setParameterValue(ids::timeMs, 0.0f);
     parameters.setParameterValue(ids::dry, 0.0f);
     parameters.setParameterValue(ids::wet, 123.0f);
+}
+
+juce::AudioProcessorEditor* TemplateEffectAudioProcessor::createEditor()
+{
+    return new TemplateEffectAudioProcessorEditor(*this, std::make_unique<RebondoEditorComponent>(*this, effect),
+                                                  {layout::width, layout::height});
 }
 } // namespace kivo::rebondo

@@ -28,7 +28,6 @@ private:
     void addToggles();
     void addDisplay();
     void addPresetBar();
-    void place(juce::Component& child, juce::Rectangle<int> bounds);
 
     DelayMode getMode() const;
     juce::String getTimeText() const;

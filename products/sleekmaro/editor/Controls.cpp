@@ -4,9 +4,9 @@
 
 namespace kivo::sleekmaro
 {
-CaptionedToggle::CaptionedToggle(Parameter& parameter, juce::Label& hoverLabel, const juce::String& offText,
+CaptionedToggle::CaptionedToggle(Parameter& edited, juce::Label& hoverLabel, const juce::String& offText,
                                  const juce::String& onText)
-    : offCaption{&hoverLabel, offText}, onCaption{&hoverLabel, onText}, attachment(parameter, *this)
+    : BoundButton(edited), offCaption{&hoverLabel, offText}, onCaption{&hoverLabel, onText}
 {
     setMouseCursor(juce::MouseCursor::PointingHandCursor);
 
@@ -35,8 +35,8 @@ void SmoothToggle2::paint(juce::Graphics& g)
     if (!getToggleState()) g.fillAll(juce::Colour(0xa6e1e7e7));
 }
 
-SmoothSlider::SmoothSlider(Parameter& parameter, juce::Label& hoverLabel)
-    : Slider(LinearHorizontal, NoTextBox), label(hoverLabel), attachment(parameter, *this)
+SmoothSlider::SmoothSlider(Parameter& edited, juce::Label& hoverLabel)
+    : BoundSlider(edited, LinearHorizontal), label(hoverLabel)
 {
     setMouseCursor(juce::MouseCursor::PointingHandCursor);
     onValueChange = [this] { label.setText(getTextFromValue(getValue()), juce::dontSendNotification); };

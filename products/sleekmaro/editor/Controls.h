@@ -1,12 +1,12 @@
 #pragma once
 
+#include "framework/controls/ParameterBinding.h"
 #include "framework/editor/Captions.h"
-#include "framework/parameters/Parameter.h"
 
 namespace kivo::sleekmaro
 {
 /** A switch that tells its state in a label while the pointer is over it. */
-class CaptionedToggle : public juce::ToggleButton
+class CaptionedToggle : public BoundButton
 {
 public:
     CaptionedToggle(Parameter& parameter, juce::Label& hoverLabel, const juce::String& offText,
@@ -19,14 +19,13 @@ private:
     const HoverCaption& caption() const { return getToggleState() ? onCaption : offCaption; }
 
     const HoverCaption offCaption, onCaption;
-    juce::ButtonParameterAttachment attachment;
 };
 
 /** The word "SOLO", lit while it is on. */
 class SmoothToggle final : public CaptionedToggle
 {
 public:
-    SmoothToggle(Parameter& parameter, juce::Label& hoverLabel) : CaptionedToggle(parameter, hoverLabel, "OFF", "ON") {}
+    SmoothToggle(Parameter& edited, juce::Label& hoverLabel) : CaptionedToggle(edited, hoverLabel, "OFF", "ON") {}
 
     void setAccentColour(juce::Colour colour);
     void paint(juce::Graphics& g) override;
@@ -45,7 +44,7 @@ public:
 };
 
 /** A horizontal fader: a ring with a trail. Its label shows the value while the pointer is over it. */
-class SmoothSlider final : public juce::Slider
+class SmoothSlider final : public BoundSlider
 {
 public:
     SmoothSlider(Parameter& parameter, juce::Label& hoverLabel);
@@ -59,6 +58,5 @@ public:
 private:
     juce::Label& label;
     juce::Colour accent;
-    juce::SliderParameterAttachment attachment;
 };
 } // namespace kivo::sleekmaro

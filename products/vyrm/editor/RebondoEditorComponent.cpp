@@ -32,16 +32,6 @@ PresetComboLNF presetLook(const ColourScheme& scheme)
 }
 } // namespace
 
-juce::AudioProcessorEditor* TemplateEffectAudioProcessor::createEditor()
-{
-    return new TemplateEffectAudioProcessorEditor(*this, std::make_unique<RebondoEditorComponent>(*this),
-                                                  {.baseWidth = layout::width,
-                                                   .baseHeight = layout::height,
-                                                   .refreshIntervalMs = SmoothRotary::tickMs,
-                                                   .scalable = true,
-                                                   .defaultScale = 445.0f / 425.0f});
-}
-
 RebondoEditorComponent::RebondoEditorComponent(TemplateEffectAudioProcessor& owner)
     : processor(owner), parameters(owner.getParameterManager()), reelPainter(picture("Reel_png")),
       flangingInfoLabel(addLabel(layout::flangingInfoLabel, {}, juce::Justification::centred)),
@@ -168,5 +158,15 @@ void RebondoEditorComponent::applyScheme()
         label->setColour(juce::Label::textColourId, juce::Colour(scheme->labelText));
 
     repaint();
+}
+
+juce::AudioProcessorEditor* TemplateEffectAudioProcessor::createEditor()
+{
+    return new TemplateEffectAudioProcessorEditor(*this, std::make_unique<RebondoEditorComponent>(*this),
+                                                  {.baseWidth = layout::width,
+                                                   .baseHeight = layout::height,
+                                                   .refreshIntervalMs = SmoothRotary::tickMs,
+                                                   .scalable = true,
+                                                   .defaultScale = 445.0f / 425.0f});
 }
 } // namespace kivo::vyrm

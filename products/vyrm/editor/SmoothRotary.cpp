@@ -13,8 +13,8 @@ constexpr int lastGlowFrame = 126;
 
 SmoothRotary::SmoothRotary(ParameterManager& parameters, const juce::String& parameterID, ReelPainter& painter,
                            juce::Label& valueLabel)
-    : Slider(LinearVertical, NoTextBox), glowStrip(resources::Glow_png, resources::Glow_pngSize),
-      reelPainter(painter), readout{&valueLabel}, attachment(parameters.getParameter(parameterID), *this)
+    : BoundSlider(parameters.getParameter(parameterID), LinearVertical),
+      glowStrip(resources::Glow_png, resources::Glow_pngSize), reelPainter(painter), readout{&valueLabel}
 {
     setMouseDragSensitivity(500);
     setSliderSnapsToMousePosition(false);

@@ -2,6 +2,7 @@
 
 #include "dsp/smoothing/SmootherGeneric.h"
 #include "framework/controls/Filmstrip.h"
+#include "framework/controls/ParameterBinding.h"
 #include "framework/editor/Captions.h"
 #include "framework/parameters/ParameterManager.h"
 #include "products/vyrm/editor/ReelPainter.h"
@@ -10,7 +11,7 @@ namespace kivo::vyrm
 {
 /** A tape reel that is dragged up and down like a knob. It glows with its value and turns with the host's transport.
     Under the pointer it holds still and fades, to show the glow. */
-class SmoothRotary final : public juce::Slider
+class SmoothRotary final : public BoundSlider
 {
 public:
     static constexpr int tickMs = 33;
@@ -33,7 +34,6 @@ private:
     const Filmstrip glowStrip;
     ReelPainter& reelPainter;
     const HoverCaption readout;
-    juce::SliderParameterAttachment attachment;
 
     Smoother spinSmoother{5000.0 / 3.0};
     Smoother valueSmoother{2250.0};

@@ -4,8 +4,8 @@ namespace kivo::vyrm
 {
 SmoothSlider::SmoothSlider(ParameterManager& parameters, const juce::String& parameterID, juce::Point<float> offset,
                            juce::Label& valueLabel, juce::Label* infoLabel)
-    : Slider(LinearHorizontal, NoTextBox), drawOffset(offset), readout{&valueLabel}, info{infoLabel},
-      attachment(parameters.getParameter(parameterID), *this)
+    : BoundSlider(parameters.getParameter(parameterID), LinearHorizontal),
+      drawOffset(offset), readout{&valueLabel}, info{infoLabel}
 {
     setMouseCursor(juce::MouseCursor::PointingHandCursor);
     getProperties().set(COMPONENT_PARAM_ID, parameterID);

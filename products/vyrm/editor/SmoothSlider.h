@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/controls/ParameterBinding.h"
 #include "framework/editor/Captions.h"
 #include "framework/parameters/ParameterManager.h"
 
@@ -7,7 +8,7 @@ namespace kivo::vyrm
 {
 /** A small horizontal fader: a knob at the end of a pair of hairlines that fade in towards it. The rail starts at
     the parameter's zero, which is the left end or the middle. */
-class SmoothSlider final : public juce::Slider
+class SmoothSlider final : public BoundSlider
 {
 public:
     /** Both labels show while the fader is hovered. It writes only the first. */
@@ -26,7 +27,6 @@ private:
 
     const juce::Point<float> drawOffset;
     const HoverCaption readout, info;
-    juce::SliderParameterAttachment attachment;
     juce::Image knobImage;
 };
 } // namespace kivo::vyrm
