@@ -9,7 +9,6 @@ XeltPeakMeter::XeltPeakMeter(ParameterManager& parameterManager, const juce::Str
     : manager(parameterManager), modeId(modeParameterId), source(levelSource), font(textFont),
       peakDb(source.getPeakDb()), rmsDb(source.getRmsDb())
 {
-    setMouseCursor(juce::MouseCursor::PointingHandCursor);
     getProperties().set(COMPONENT_PARAM_ID, modeId);
     refreshMode();
 }

@@ -12,7 +12,7 @@ public:
     using ValueSetter = Aurvex::PeakRmsSource;
 
     XeltPeakMeter(ParameterManager& manager, const juce::String& modeParameterId, const ValueSetter& source,
-                  const juce::Font& font = juce::Font(7.0f));
+                  const juce::Font& font);
 
     /** The label names the mode, and shows while the pointer is over the meter. */
     void setHoverLabel(juce::Label* label) { hoverLabel = label; }

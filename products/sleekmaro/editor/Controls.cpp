@@ -28,6 +28,10 @@ void SmoothToggle::paint(juce::Graphics& g)
     g.setColour(getToggleState() ? accent : juce::Colour(0xffd3d3d3));
     g.setFont(fonts::label(7.0f));
     g.drawText("SOLO", getLocalBounds(), juce::Justification::centred);
+
+    // In so small a word, a pale yellow is hard to tell from the grey.
+    const auto rim = getLocalBounds().toFloat().reduced(0.5f, 1.5f);
+    if (getToggleState()) g.drawRoundedRectangle(rim, rim.getHeight() / 2, 1.0f);
 }
 
 void SmoothToggle2::paint(juce::Graphics& g)

@@ -21,7 +21,7 @@ private:
     const HoverCaption offCaption, onCaption;
 };
 
-/** The word "SOLO", lit while it is on. */
+/** The word "SOLO", lit and ringed while it is on. */
 class SmoothToggle final : public CaptionedToggle
 {
 public:

@@ -16,7 +16,28 @@ void LevelTrace::refresh()
         newDepths.push_back(std::min(levelDb / static_cast<float>(Aurvex::silenceDb), 1.0f));
     }
 
-    if (std::exchange(depths, newDepths) != newDepths) repaint();
+    const auto oldDepths = std::exchange(depths, std::move(newDepths));
+    if (oldDepths.size() != depths.size()) repaint();
+    else if (oldDepths != depths) repaintSweptSince(oldDepths);
+}
+
+/** The fills stay as they are beyond the line, and at three times the size the whole plot is too dear to paint. */
+void LevelTrace::repaintSweptSince(const std::vector<float>& oldDepths)
+{
+    const int stripWidth = getWidth() / 4 + 1; // More strips cost more in clipping than they save.
+    constexpr int reach = 3;                   // Of the stroke and its smoothed edge.
+
+    for (int left = 0; left < getWidth(); left += stripWidth)
+    {
+        const int first = std::max(0, left - reach);
+        const int count = std::min(getWidth(), left + stripWidth + reach) - first;
+        const auto span = [&](const auto& line) { return juce::Range<float>::findMinAndMax(&line[first], count); };
+        const auto swept = span(oldDepths).getUnionWith(span(depths));
+
+        const auto yOf = [this](float depth) { return juce::roundToInt(depth * static_cast<float>(getHeight())); };
+        repaint(juce::Rectangle<int>::leftTopRightBottom(left, yOf(swept.getStart()) - reach, left + stripWidth,
+                                                         yOf(swept.getEnd()) + reach));
+    }
 }
 
 juce::Path LevelTrace::trace(float floorY) const

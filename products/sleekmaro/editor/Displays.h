@@ -28,6 +28,8 @@ protected:
     static juce::Path closedAlong(float edgeY, juce::Path line);
 
 private:
+    void repaintSweptSince(const std::vector<float>& oldDepths);
+
     std::vector<float> depths; ///< For each column: 0 at 0 dB, 1 at -96 dB.
 };
 

@@ -81,7 +81,8 @@ RebondoEditorComponent::RebondoEditorComponent(TemplateEffectAudioProcessor& pro
                      {parameters, ids::colorScheme, 2.0f, {&readouts.toolbarReadout, "SELECT COLOR: BLUE"}}}},
       algoModeToggle(parameters.getParameter(ids::algoMode), readouts.hintReadout, "MODE: CLASSIC", "MODE: HIGH-RES"),
       sideChainToggle(parameters.getParameter(ids::sideChain), readouts.hintReadout, "SIDE CHAIN OFF", "SIDE CHAIN ON"),
-      presets(processor, presetRules(), *this, fonts::label(12.0f)), presetComboBox(presets, presetLook()),
+      presets(processor, presetRules(), *this, fonts::label(12.0f)),
+      presetComboBox(presets, presetLook(), XeltPresetComboBox::Unlisted::showsOwnName),
       previousPresetButton(arrowButton({PreviousPreset_png, PreviousPreset_pngSize}),
                            [this] { presets.selectPreviousPreset(); }),
       nextPresetButton(arrowButton({NextPreset_png, NextPreset_pngSize}), [this] { presets.selectNextPreset(); }),
@@ -95,6 +96,7 @@ RebondoEditorComponent::RebondoEditorComponent(TemplateEffectAudioProcessor& pro
 {
     setWantsKeyboardFocus(true);
     peakMeter.setHoverLabel(&meterLabel);
+    peakMeter.setMouseCursor(juce::MouseCursor::PointingHandCursor);
 
     const std::pair<Component*, juce::Rectangle<int>> fromBackToFront[]{
         {&logGrid, layout::logGrid},
@@ -122,10 +124,7 @@ RebondoEditorComponent::RebondoEditorComponent(TemplateEffectAudioProcessor& pro
         {&bypassScreen, {layout::width, layout::height}},
     };
     for (const auto& [component, bounds] : fromBackToFront)
-    {
-        component->setBounds(bounds);
-        addAndMakeVisible(component);
-    }
+        place(*component, bounds);
 
     for (const auto& [label, control] : {std::pair{&soloLabel, layout::soloToggle},
                                          {&focusLabel, layout::focusSlider},

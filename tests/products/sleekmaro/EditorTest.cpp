@@ -1,3 +1,4 @@
+#include "framework/presets/XeltPresetComboBox.h"
 #include "products/sleekmaro/Parameters.h"
 #include "products/sleekmaro/Processor.h"
 #include "tests/support/EditorRig.h"
@@ -205,6 +206,13 @@ TEST_F(SleekmaroEditor, APresetBringsItsFrequenciesButNeitherColourNorMode)
     EXPECT_EQ(rig.processor->getCurrentPresetName(), "High");
 }
 
+TEST_F(SleekmaroEditor, NamesAPresetThatCameFromOutsideItsFolder)
+{
+    rig.processor->setCurrentPresetName("Downloaded");
+    rig.settle();
+    EXPECT_EQ(dynamic_cast<XeltPresetComboBox&>(*rig.componentAt({370, 10})).getText(), "DOWNLOADED");
+}
+
 TEST_F(SleekmaroEditor, TheSpectrumAndTheReductionRiseWhereTheSoundIs)
 {
     const auto lookAt = [&](Point position) { return rig.look({position, position.translated(4, 4)}).createCopy(); };
@@ -219,6 +227,27 @@ TEST_F(SleekmaroEditor, TheSpectrumAndTheReductionRiseWhereTheSoundIs)
     EXPECT_FALSE(looksSame(silent[0], lookAt(spectrum)));
     EXPECT_FALSE(looksSame(silent[1], lookAt(reduction)));
     EXPECT_TRUE(looksSame(silent[2], lookAt(elsewhere)));
+}
+
+TEST_F(SleekmaroEditor, MovingTracesLeaveNothingBehind)
+{
+    rig.set({{ids::threshold, -70}, {ids::focus, 100}}).prepare();
+    for (const double hz : {3000.0, 80.0, 15000.0})
+    {
+        rig.render(sine(hz, 0.5, 24000));
+        rig.settle();
+        const auto patched = rig.look();
+        rig.getEditor().repaint();
+        const auto whole = rig.look();
+
+        // The renderer's rounding depends a little on what it is clipped to.
+        float worst = 0.0f;
+        for (int y = 0; y < whole.getHeight(); ++y)
+            for (int x = 0; x < whole.getWidth(); ++x)
+                worst = std::max(
+                    worst, std::abs(whole.getPixelAt(x, y).getFloatGreen() - patched.getPixelAt(x, y).getFloatGreen()));
+        EXPECT_LT(worst, 0.02f) << hz;
+    }
 }
 } // namespace
 } // namespace kivo::sleekmaro

@@ -10,7 +10,7 @@ from kit import *
 
 LAYOUT = read_layout("sleekmaro")
 PLOT = LAYOUT.plot._replace(w=LAYOUT.plot.w - 1)  # The traces and the last grid line end a point short.
-TOOLBAR = Rect(0, 0, LAYOUT.width + 1, 29)
+TOOLBAR = Rect(0, 0, LAYOUT.width + 1, 31)
 BODY = Rect(0, TOOLBAR.bottom, TOOLBAR.w, LAYOUT.height - TOOLBAR.bottom)
 DECK_TOP = LAYOUT.readoutStrip.bottom + 4
 
@@ -19,8 +19,8 @@ INK = rgb(0x30353A)
 
 NAME = Font("League Spartan", "Bold", 8, 0.2)
 CAPTION = Font("Inter", "SemiBold", 5, 0.22)
-SMALL = Font("Inter", "Medium", 4, 0.05)
-LEGEND = Font("Inter", "Medium", 4.5, 0.12)
+SMALL = Font("Inter", "Medium", 5, 0.03)
+LEGEND = Font("Inter", "Medium", 5, 0.06)
 AXIS = Font("Inter", "Medium", 5, 0.02)
 
 
@@ -80,7 +80,7 @@ def level_axis(canvas, scheme):
             canvas.fill(rule(PLOT.x, PLOT.right, y), WHITE.alpha(0.13))
         text = f"\u2212{level}" if level else "0 dB"
         for x, align in (PLOT.x - 9, "right"), (PLOT.right + 9, "left"):
-            canvas.fill(AXIS.text(text, (x, y + 2.5), align), pale(scheme).alpha(0.62))
+            canvas.fill(AXIS.text(text, (x, y + 2.5), align), pale(scheme).alpha(0.72))
 
 
 def bars_icon(rect):
@@ -113,9 +113,9 @@ def toolbar(canvas, scheme):
     canvas.fill(icons.load(LAYOUT.loadPresetButton.inset(2)), INK)
     canvas.fill(icons.save(LAYOUT.savePresetButton.inset(2)), INK)
 
-    # A little to the left, so that the last caption clears the edge.
-    mode, key, reset = (bounds.moved(-2, 0)
-                        for bounds in (LAYOUT.algoModeToggle, LAYOUT.sideChainToggle, LAYOUT.resetPresetButton))
+    # As far to the left as their bounds allow, so that the last caption clears the edge.
+    mode, key, reset = (LAYOUT.algoModeToggle.moved(-3, 0), LAYOUT.sideChainToggle.moved(-2.5, 0),
+                        LAYOUT.resetPresetButton.moved(-2, 0))
     canvas.fill(bars_icon(mode), scheme.icon)
     canvas.fill(side_chain_icon(key), scheme.icon)
     canvas.fill(icons.reset(reset.inset(2)), INK)
@@ -123,10 +123,10 @@ def toolbar(canvas, scheme):
     captions = {
         "COLOR": LAYOUT.colorTriggers[1], "SPECTRAL COMPRESSOR": name, "LOAD": LAYOUT.loadPresetButton,
         "PRESET": LAYOUT.presetComboBox, "SAVE": LAYOUT.savePresetButton, "CLICK TO BYPASS": maker,
-        "MODE": mode, "KEY": key, "RESET": reset,
+        "MODE": mode, "SC": key, "INIT": reset,
     }
     for text, bounds in captions.items():
-        canvas.fill(SMALL.text(text, (bounds.cx, 25)), INK.alpha(0.8))
+        canvas.fill(SMALL.text(text, (bounds.cx, 26)), INK.alpha(0.85))
 
 
 def deck_well(canvas, scheme, bounds, text):
@@ -153,12 +153,12 @@ def legend(canvas, scheme):
         "THRESHOLD": (line((-6, 0), (6, 0)).stroke(1) - node) + node.stroke(1),
         "SPECTRUM": hill,
     }
-    indent, gap = 15, 11
+    indent, gap = 15, 9
     x = (LAYOUT.width + gap - sum(indent + LEGEND.width(text) + gap for text in entries)) / 2
     y = LAYOUT.soloToggle.cy
     for text, miniature in entries.items():
-        canvas.fill(miniature.moved(x + 6, y), ink.alpha(0.42))
-        canvas.fill(LEGEND.centred(text, (x + indent, y), "left"), ink.alpha(0.5))
+        canvas.fill(miniature.moved(x + 6, y), ink.alpha(0.55))
+        canvas.fill(LEGEND.centred(text, (x + indent, y), "left"), ink.alpha(0.66))
         x += indent + LEGEND.width(text) + gap
 
 
