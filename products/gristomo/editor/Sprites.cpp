@@ -32,7 +32,7 @@ void ToggleSpriteAutoGain::setEnabledDimmed(bool enabled)
 
 void ToggleSpriteAutoGain::paint(juce::Graphics& g)
 {
-    if (!isOn(getShownValue()) || !isEnabled()) getPicture().drawFrame(g, 0, getLocalBounds());
+    getPicture().drawFrame(g, isOn(getShownValue()) ? 1 : 0, getLocalBounds());
 }
 
 ToggleSpriteLabel::ToggleSpriteLabel(ParameterManager& parameters, const juce::String& id,

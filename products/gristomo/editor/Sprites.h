@@ -34,7 +34,7 @@ private:
     int themeIndex = 0;
 };
 
-/** The background shows this switch on. Its picture covers that while it is off or has no effect. */
+/** A key that is dimmed while it has no effect, and still shows whether it is on. */
 class ToggleSpriteAutoGain final : public ParameterComponentCompBase
 {
 public:

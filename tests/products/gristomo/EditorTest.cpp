@@ -93,6 +93,16 @@ TEST_F(GristomoEditor, SoloDimsAndLocksWhatHasNoEffect)
         EXPECT_EQ(rig.get(ids::autoGain), solo == 0 ? 0.0f : 1.0f);
     }
 
+    const auto autoGainInSolo = [this](float on)
+    {
+        rig.set({{ids::solo, 1}, {ids::autoGain, on}});
+        rig.settle();
+        return rig.look().getPixelAt(autoGain.x - 20, autoGain.y).getBrightness();
+    };
+    EXPECT_LT(autoGainInSolo(0), 0.25f);
+    EXPECT_GT(autoGainInSolo(1), 0.35f);
+
+    rig.set({{ids::solo, 0}});
     rig.drag(drySolo, {0, -200});
     EXPECT_EQ(rig.get(ids::solo), 0.0f) << "a release outside the key cancels";
 }

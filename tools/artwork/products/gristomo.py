@@ -9,7 +9,7 @@ from functools import partial
 
 from kit import (
     ALUMINIUM, BLACK, CLEAR, RUBBER, STEEL, WHITE, Canvas, Colour, Font, KnobStyle, Material, Rect, arc, box,
-    circle, curve, fader_cap, filmstrip, icons, join, knob, knob_angle, line, linear, polar, polygon, radial, ray,
+    caption, circle, curve, fader_cap, filmstrip, icons, join, knob, knob_angle, line, linear, polar, polygon, radial, ray,
     read_layout, rgb, slot, solid, steps, union, value_arc, vertical, well, wordmark)
 
 LAYOUT = read_layout("gristomo")
@@ -24,7 +24,8 @@ FRAMES = 128
 
 COOL, WARM, NEUTRAL = rgb(0x63B4E4), rgb(0xF28A5E), rgb(0xE6E2D3)
 SAND = rgb(0xE3CF8F)  # The lamp of the middle keys: a white one would not show among the light theme's keys.
-GLASS_INK, GLASS_FAINT = rgb(0xC4CAD2), rgb(0x7C848F)
+GLASS_INK, GLASS_FAINT = rgb(0xC4CAD2), rgb(0x929AA5)
+BAR_INK, BAR_HOVER = rgb(0x9A9EA5), rgb(0xCC8166)
 
 TITLE = Font("League Spartan", "Bold", 19, 0.2)
 SUBTITLE = Font("Inter", "Medium", 6, 0.5)
@@ -183,8 +184,9 @@ def dial(canvas, side, theme):
     for start, end in zip(steps(91), steps(91)[1:]):
         canvas.fill(value_arc(centre, RING_RADIUS, end, 3.2, start), side.colour.mix(side.peak_colour, start ** 2))
 
+    # The top is left free for the knob's own value, which a numeral beside it would be confused with.
     for index, value in enumerate(steps(21)):
-        numbered = index % 4 == 0
+        numbered = index % 5 == 0 and value != 0.5
         mark = ray(centre, knob_angle(value), 55.5, 58.5 if numbered else 57).stroke(0.8)
         canvas.fill(mark, GLASS_INK if numbered else GLASS_FAINT.alpha(0.7))
         if numbered:
@@ -250,25 +252,17 @@ UNITY_OUTPUT = 24 / 30
 
 
 def output_bay(canvas, theme):
-    """It shows Auto Gain switched on: that control draws only its off state."""
     glass(canvas, box(OUTPUT_BAY._replace(h=OUTPUT_BAY.h + 10)), OUTPUT_BAY, theme)
-    auto_gain_key(canvas, True)
     well(canvas, box(LAYOUT.outputMeter.inset(-3.5, 1.5), 4), BLACK.lighter(0.01), lip=0.12)
     canvas.fill(circle(polar(OUTPUT_AREA.centre, 17, knob_angle(UNITY_OUTPUT)), 0.9), GLASS_INK)
     for name, bounds in (("AUTO GAIN", AUTO_GAIN), ("OUTPUT", OUTPUT_AREA), ("METER", LAYOUT.outputMeter)):
         canvas.fill(CAPTION.text(name, (bounds.cx, DECK_BASELINE)), GLASS_INK)
 
 
-def auto_gain_key(canvas, on):
-    """Its unlit legend is dim, so that it can still be read during a solo, when the two states are blended."""
+def auto_gain_key(theme):
+    """It lies under the glass, so it is a dark key in every theme."""
     legend = KEY_LEGEND.centred("AUTO", AUTO_GAIN.centre)
-    draw_key(canvas, AUTO_GAIN, legend, SAND, on, replace(THEMES[-1], ink=GLASS_FAINT.darker(0.1)))
-
-
-def auto_gain_off(_theme):
-    canvas = Canvas(LAYOUT.autoGainSwitch)
-    auto_gain_key(canvas, False)
-    return canvas
+    return key(replace(THEMES[-1], panel=theme.glass), LAYOUT.autoGainSwitch, AUTO_GAIN, legend, SAND)
 
 
 def output_knob(theme):
@@ -347,8 +341,26 @@ def product_name(canvas, at, height, ink, theme):
     canvas.fill(box(rule, 1), linear((rule.x, 0), (rule.right, 0), theme.accent(COOL), rgb(0xBFBCAA), theme.accent(WARM)))
 
 
+def bypass_button(canvas, theme):
+    bounds, icon_size, gap = LAYOUT.bypassButton, 9, 4
+    left, y = bounds.cx - (icon_size + gap + CAPTION.width("BYPASS")) / 2, bounds.bottom - 5
+    canvas.fill(icons.power(Rect.around((left + icon_size / 2, y), icon_size), 1.1), theme.faint)
+    canvas.fill(CAPTION.centred("BYPASS", (left + icon_size + gap, y), "left"), theme.faint)
+
+
+def top_bar(canvas):
+    canvas.shadow(box(BAR.inset(-20, 0)), 1.5, (0, 0.5), BLACK.alpha(0.4))
+    canvas.fill(box(BAR), vertical(BAR, rgb(0x2C2F35), rgb(0x24262B)))
+    canvas.fill(box(Rect(0, BAR.bottom - 0.5, BAR.w, 0.5)), BLACK.alpha(0.7))
+
+    for text, bounds, side, gap in (("COLOR", LAYOUT.themeSwitch, "right", 3), ("PRESET", LAYOUT.presetCombo, "left", 6),
+                                    ("SAVE", LAYOUT.saveButton, "right", 3), ("RESET", LAYOUT.resetButton, "left", 3)):
+        canvas.fill(caption(CAPTION, text, bounds, side, gap), BAR_INK)
+    canvas.fill(wordmark((708, BAR.cy + 3), 6), GLASS_INK)
+
+
 def background(theme):
-    canvas = Canvas(WINDOW)
+    canvas = Canvas(WINDOW, true_colour=True)  # A palette would band the two washes.
     canvas.flood(vertical(WINDOW, theme.panel.lighter(0.035), theme.panel.darker(0.06)))
     for side in (SPANK, HEAT):
         side_panel(canvas, side, theme)
@@ -365,14 +377,11 @@ def background(theme):
         seam(canvas, (x, STRIP.y), (x, STRIP.bottom), theme)
     canvas.grain(0.3)
 
-    canvas.fill(wordmark((LAYOUT.bypassButton.cx, LAYOUT.bypassButton.bottom - 2), 5.5), theme.faint)
+    bypass_button(canvas, theme)
     product_name(canvas, (STRIP.cx, 64), 18, theme.ink, theme)
     fader_bay(canvas, theme)
     output_bay(canvas, theme)
-
-    canvas.shadow(box(BAR.inset(-20, 0)), 1.5, (0, 0.5), BLACK.alpha(0.4))
-    canvas.fill(box(BAR), vertical(BAR, rgb(0x2C2F35), rgb(0x24262B)))
-    canvas.fill(box(Rect(0, BAR.bottom - 0.5, BAR.w, 0.5)), BLACK.alpha(0.7))
+    top_bar(canvas)
     return canvas
 
 
@@ -400,9 +409,6 @@ def icon_strip(size, frames):
     return join(frame(*pair) for pair in frames)
 
 
-BAR_INK, BAR_HOVER = rgb(0x9A9EA5), rgb(0xCC8166)
-
-
 def bar_button(icon, size):
     """At rest, pressed and hovered."""
     return icon_strip(size, ((icon, colour) for colour in (BAR_INK, BAR_HOVER, BAR_HOVER)))
@@ -413,7 +419,7 @@ THEMED = {
     "KnobL": intensity_knob,
     "KnobS": output_knob,
     "Fader": fader,
-    "AutoGain": auto_gain_off,
+    "AutoGain": auto_gain_key,
     **{name: partial(switch_key, index) for index, (name, _, _) in enumerate(SWITCHES)},
     **{f"Solo{name}": partial(solo_button, index) for index, (name, _) in enumerate(CHANNELS)},
 }
