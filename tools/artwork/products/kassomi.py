@@ -90,7 +90,7 @@ def background():
         sheet.clear(circle(bounds.centre, 42))
         sheet.teal.clear(caption(LABEL, name, bounds, gap=11))
     fader_track(sheet, *track(LAYOUT.mixFader, leftwards=True), "MIX")
-    fader_track(sheet, *track(LAYOUT.outputFader), "OUTPUT")
+    fader_track(sheet, *track(LAYOUT.outputFader), "OUTPUT", unity=0.8)
     fader_track(sheet, *track(LAYOUT.staticSlider), "STATIC")
     fader_track(sheet, *track(LAYOUT.shapeSlider), "SHAPE")
     sheet.teal.clear(wordmark((SHEET.cx, 377), 6))
@@ -145,7 +145,7 @@ def title(sheet):
     sheet.teal.ink(Font("League Spartan", "Bold", 7, 0.6).text("LO-FI MULTI-EFFECT", (SHEET.cx, 86)))
 
 
-def fader_track(sheet, low, high, name):
+def fader_track(sheet, low, high, name, unity=None):
     """Drawn level around its middle and then turned, so that a diagonal fader's name climbs with it."""
     left, right = sorted((low, high))
     middle, reach = lerp(low, high, 0.5), math.dist(low, high) / 2
@@ -158,6 +158,8 @@ def fader_track(sheet, low, high, name):
     sheet.clear(placed(groove.stroke(9)))
     sheet.orange.ink(placed(groove.stroke(4)).moved(-0.6, -0.4))
     sheet.teal.clear(placed(union(circle((lerp(-reach, reach, t), 11), 1.1) for t in steps(11))))
+    if unity:
+        sheet.teal.clear(placed(circle((lerp(-reach, reach, unity), 11), 2.4)))
     sheet.teal.clear(placed(LABEL.text(name, (0, 31 if angle else -19))))
 
 

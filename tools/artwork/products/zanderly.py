@@ -85,8 +85,8 @@ def control_field(canvas):
     for inset, width, strength in ((0, 1, 0.7), (4, 0.5, 0.4)):
         canvas.fill(coved_frame(field, inset, 12, width), GILT.alpha(strength))
 
-    knob_dial(canvas, LAYOUT.spankKnob, "SPANK", "COMPRESSION %", ("0", "25", "50", "75", "100"))
-    knob_dial(canvas, LAYOUT.outputKnob, "OUTPUT", "GAIN dB", ("−48", "−24", "0", "+24", "+48"))
+    knob_dial(canvas, LAYOUT.spankKnob, "SPANK", "COMPRESSION %", ("0", "50", "100"))
+    knob_dial(canvas, LAYOUT.outputKnob, "OUTPUT", "GAIN dB", ("−48", "0", "+48"))
 
     fader = LAYOUT.parallelFader
     canvas.fill(caption(HEADING, "PARALLEL", fader, "above", 24), CREAM)
@@ -111,7 +111,7 @@ def coved_frame(rect, inset, cove, width):
 def knob_dial(canvas, bounds, name, unit, numbers):
     centre = bounds.centre
     canvas.fill(knob_scale(centre, KNOB_RADIUS + 6, 21, 2.5, 0.8), CREAM.alpha(0.55))
-    canvas.fill(knob_scale(centre, KNOB_RADIUS + 6, len(numbers), 4.5, 1.3), CREAM)
+    canvas.fill(knob_scale(centre, KNOB_RADIUS + 6, 5, 4.5, 1.3), CREAM)
     for value, number in zip(steps(len(numbers)), numbers):
         x, y = polar(centre, KNOB_RADIUS + 17 + SMALL.width(number) * 0.3 * (value != 0.5), knob_angle(value))
         canvas.fill(SMALL.centred(number, (x, round(y))), CREAM.alpha(0.85))
