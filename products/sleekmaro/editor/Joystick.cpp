@@ -41,10 +41,15 @@ Joystick::Joystick(ParameterManager& parameters, const DataSource& dataSource, R
     : manager(parameters), source(dataSource), readouts(strip)
 {}
 
-void Joystick::setNodeColours(juce::Colour center, juce::Colour shelves)
+void Joystick::setCenterNodeColour(juce::Colour colour)
 {
-    centerNodeColour = center;
-    shelfNodeColour = shelves;
+    centerNodeColour = colour;
+    repaint();
+}
+
+void Joystick::setShelfNodeColour(juce::Colour colour)
+{
+    shelfNodeColour = colour;
     repaint();
 }
 

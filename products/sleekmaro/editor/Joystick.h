@@ -19,7 +19,8 @@ public:
 
     Joystick(ParameterManager& manager, const DataSource& source, ReadoutStrip& readouts);
 
-    void setNodeColours(juce::Colour center, juce::Colour shelves);
+    void setCenterNodeColour(juce::Colour colour);
+    void setShelfNodeColour(juce::Colour colour);
 
     /** Follows the parameters and the sample rate. Call it from the content's refresh. */
     void refresh();

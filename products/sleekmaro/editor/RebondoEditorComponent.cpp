@@ -159,7 +159,8 @@ void RebondoEditorComponent::applyColorScheme()
     outputSlider.setAccentColour(faders);
     soloToggle.setAccentColour(details);
     peakMeter.setTextColour(details);
-    nodePad.setNodeColours(faders, details);
+    nodePad.setCenterNodeColour(faders);
+    nodePad.setShelfNodeColour(details);
     repaint();
 }
 
