@@ -52,7 +52,7 @@ TEST_F(SleekmaroEditor, EveryControlReachesItsParameterAndShowsIt)
         {ids::sideChain, 0, click({715, 10}), 1},
         {ids::power, 1, click({119, 10}), 0},
         {ids::power, 1, click({629, 10}), 0},
-        {ids::power, 0, click(center), 1},
+        {ids::power, 0, click(emptyPad), 1},
     };
     expectControlsWork(rig, cases);
 }
