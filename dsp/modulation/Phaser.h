@@ -9,7 +9,7 @@
 namespace Aurvex
 {
 /** Adds a copy that has passed six first-order all-pass stages, whose corner sweeps between 250 Hz and 2.5 kHz once
-    in five seconds. `Oscillator` is `SineLfo` or `TrueSineLfo`. */
+    in five seconds. `Oscillator` is one of the sine LFOs. */
 template <typename Oscillator>
 class Phaser
 {

@@ -12,9 +12,9 @@ namespace Aurvex
 class SteadySineLfo
 {
 public:
-    explicit SteadySineLfo(double hz, double offsetRadians = 0.0)
-        : rateHz(hz), sineAndCosine(std::sin(offsetRadians), std::cos(offsetRadians))
+    explicit SteadySineLfo(double hz, double offsetRadians = 0.0) : rateHz(hz)
     {
+        setOffset(offsetRadians);
         setSampleRate(defaultSampleRate);
     }
 
@@ -24,6 +24,16 @@ public:
         const double halfSine = std::sin(0.5 * step);
         stepCosineLessOne = -2.0 * halfSine * halfSine;
         stepSines = {std::sin(step), -std::sin(step)};
+    }
+
+    /** Shifts the wave against where it would stand without an offset. Free while the offset stays the same. */
+    void setOffset(double radians)
+    {
+        if (radians == offset) return;
+
+        turn(-offset);
+        turn(radians);
+        offset = radians;
     }
 
     /** Adding the change, rather than multiplying by a cosine that has been rounded near 1, keeps the vector's length
@@ -41,8 +51,15 @@ public:
     double nextUnipolar() { return 0.5 * next() + 0.5; }
 
 private:
+    void turn(double radians)
+    {
+        const double sine = std::sin(radians);
+        sineAndCosine = sineAndCosine * std::cos(radians) + sineAndCosine.swapped() * Stereo(sine, -sine);
+    }
+
     double rateHz;
-    Stereo sineAndCosine;
+    double offset = 0.0;
+    Stereo sineAndCosine{0.0, 1.0};
     Stereo stepCosineLessOne;
     Stereo stepSines;
 };

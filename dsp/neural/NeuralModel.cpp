@@ -19,27 +19,47 @@ auto view(const std::array<float, Size>& values)
     return Eigen::Map<const Vector<Size>, Eigen::Aligned16>(values.data());
 }
 
-/** A minimax fit that is good to 2e-8, so as exact as a float. Its sums are split in halves that need not wait for
-    each other, which makes it quicker than Eigen's own. */
-template <int Size>
-Vector<Size> tanhOf(const Vector<Size>& values)
+/** tanh(x / Divisor) / Divisor, by a minimax fit that is good to 2e-8, so as exact as a float. Its sums are split in
+    halves that need not wait for each other, which makes it quicker than Eigen's own. */
+template <int Divisor, int Size>
+Vector<Size> scaledTanh(const Vector<Size>& values)
 {
-    const Vector<Size> x = values.min(9.0f).max(-9.0f);
+    constexpr float s = 1.0f / (Divisor * Divisor);
+    constexpr std::array p{s, 1.338397416e-1f * s * s, 3.498988802e-3f * s * s * s, 2.066114216e-5f * s * s * s * s,
+                           1.341965343e-8f * s * s * s * s * s};
+    constexpr std::array q{1.0f, 4.671729564e-1f * s, 2.589017873e-2f * s * s, 3.291026447e-4f * s * s * s,
+                           7.804660787e-7f * s * s * s * s};
+
+    const Vector<Size> x = values.min(9.0f * Divisor).max(-9.0f * Divisor);
     const Vector<Size> x2 = x * x;
     const Vector<Size> x4 = x2 * x2;
-    return x * ((1.0f + x2 * 1.338397416e-1f) + x4 * (3.498988802e-3f + x2 * 2.066114216e-5f + x4 * 1.341965343e-8f))
-           / ((1.0f + x2 * 4.671729564e-1f) + x4 * (2.589017873e-2f + x2 * 3.291026447e-4f + x4 * 7.804660787e-7f));
+    return x * ((p[0] + x2 * p[1]) + x4 * (p[2] + x2 * p[3] + x4 * p[4]))
+           / ((q[0] + x2 * q[1]) + x4 * (q[2] + x2 * q[3] + x4 * q[4]));
+}
+
+/** The same, four values at a time, so that the interim results stay in registers. */
+template <int Divisor = 1, int Size>
+Vector<Size> tanhOf(Vector<Size> values)
+{
+    constexpr int numLanes = std::min(Size, 4);
+    for (int i = 0; i < Size; i += numLanes)
+        values.template segment<numLanes>(i) = scaledTanh<Divisor, numLanes>(values.template segment<numLanes>(i));
+    return values;
 }
 
 Units sigmoid(const Units& x)
 {
-    return tanhOf<numUnits>(x * 0.5f) * 0.5f + 0.5f;
+    return tanhOf<2>(x) + 0.5f;
 }
 
-template <int NumInputs>
-float apply(const NeuralDense<NumInputs>& dense, const float* inputs)
+/** The first layer for several steps at once, one in each lane. */
+template <int NumSteps>
+Vector<NumSteps> slide(const NeuralDense<NeuralLayers::windowLength>& dense, const float* window)
 {
-    return (view(dense.weights) * Eigen::Map<const Vector<NumInputs>>(inputs)).sum() + dense.bias;
+    Vector<NumSteps> sums = Vector<NumSteps>::Constant(dense.bias);
+    for (const float weight : dense.weights)
+        sums += Eigen::Map<const Vector<NumSteps>>(window++) * weight;
+    return tanhOf(sums);
 }
 
 /** One step of the GRU, before its activations and after them. */
@@ -53,15 +73,15 @@ struct GruStep
 
 GruStep weigh(const NeuralGru& gru, float x, const std::array<float, numUnits>& state)
 {
-    Vector<NeuralGru::rowLength> fromState = view(gru.recurrentBias);
+    Vector<NeuralGru::rowLength> sums = view(gru.recurrentBias);
+    sums.head<2 * numUnits>() += view(gru.inputWeights).head<2 * numUnits>() * x;
     for (std::size_t unit = 0; unit < numUnits; ++unit)
-        fromState += view(gru.recurrentWeights[unit]) * state[unit];
+        sums += view(gru.recurrentWeights[unit]) * state[unit];
 
-    const Vector<NeuralGru::rowLength> fromInput = view(gru.inputWeights) * x;
-    return {.update = fromState.head<numUnits>() + fromInput.head<numUnits>(),
-            .reset = fromState.segment<numUnits>(numUnits) + fromInput.segment<numUnits>(numUnits),
-            .candidate = fromState.tail<numUnits>(),
-            .candidateFromInput = fromInput.tail<numUnits>() + view(gru.candidateInputBias)};
+    return {.update = sums.head<numUnits>(),
+            .reset = sums.segment<numUnits>(numUnits),
+            .candidate = sums.tail<numUnits>(),
+            .candidateFromInput = view(gru.inputWeights).tail<numUnits>() * x + view(gru.candidateInputBias)};
 }
 } // namespace
 
@@ -69,12 +89,18 @@ GruStep weigh(const NeuralGru& gru, float x, const std::array<float, numUnits>& 
                                            std::span<Stereo> output)
 {
     // The first layer has no state, so it can run ahead, and the steps need not wait for it.
-    for (std::size_t i = 0; i < output.size(); ++i)
+    constexpr int stride = 16;
+    std::size_t done = 0;
+    for (; done + stride <= output.size(); done += stride)
     {
-        const auto dense = [&](std::size_t c) { return apply(models[c].layers.input, inputs[c] + i); };
-        const auto x = tanhOf<4>({dense(0), dense(1), 0.0f, 0.0f});
-        output[i] = {x[0], x[1]};
+        const auto left = slide<stride>(models[0].layers.input, inputs[0] + done);
+        const auto right = slide<stride>(models[1].layers.input, inputs[1] + done);
+        for (int i = 0; i < stride; ++i)
+            output[done + i] = {left[i], right[i]};
     }
+    for (; done < output.size(); ++done)
+        output[done] = {slide<1>(models[0].layers.input, inputs[0] + done).value(),
+                        slide<1>(models[1].layers.input, inputs[1] + done).value()};
 
     for (Stereo& frame : output)
     {
@@ -88,13 +114,15 @@ GruStep weigh(const NeuralGru& gru, float x, const std::array<float, numUnits>& 
         for (GruStep& step : steps)
             step.update = sigmoid(step.update);
         for (GruStep& step : steps)
-            step.candidate = tanhOf<numUnits>(step.candidate * step.reset + step.candidateFromInput);
+            step.candidate = tanhOf(Units(step.candidate * step.reset + step.candidateFromInput));
 
         for (std::size_t c = 0; c < numChannels; ++c)
         {
             Eigen::Map<Units, Eigen::Aligned16> state(models[c].state.data());
             state = steps[c].candidate + steps[c].update * (state - steps[c].candidate);
-            samples[c] = apply(models[c].layers.output, state.data());
+
+            const auto& last = models[c].layers.output;
+            samples[c] = (view(last.weights) * state).sum() + last.bias;
         }
         frame = {samples[0], samples[1]};
     }

@@ -1,21 +1,18 @@
 #pragma once
 
 #include "dsp/modulation/Ensemble.h"
+#include "dsp/modulation/SteadySineLfo.h"
 
 namespace kivo::vyrm
 {
-/** How a worn tape moves: more slowly than a plain ensemble, and with dips in level. */
+/** How a worn tape moves: a little faster than a plain ensemble, and with dips in level. */
 inline constexpr Aurvex::EnsembleOptions wornTape{.rateDivisor = 1.9125, .tremolo = 0.75};
 
 /** A worn tape's dips in level, without its wavering pitch. */
 class AmplitudeEnsemble
 {
 public:
-    explicit AmplitudeEnsemble(double percent) : amountPercent({.start = 0.0, .target = percent, .timeMs = 50.0})
-    {
-        for (std::size_t voice = 0; voice < lfos.size(); ++voice)
-            lfos[voice].setRate(Aurvex::ensembleRatesHz[voice] / wornTape.rateDivisor);
-    }
+    explicit AmplitudeEnsemble(double percent) : amountPercent({.start = 0.0, .target = percent, .timeMs = 50.0}) {}
 
     void setSampleRate(double sampleRate)
     {
@@ -33,7 +30,12 @@ public:
     }
 
 private:
+    static Aurvex::SteadySineLfo lfoOf(std::size_t voice)
+    {
+        return Aurvex::SteadySineLfo(Aurvex::ensembleRatesHz[voice] / wornTape.rateDivisor);
+    }
+
     Aurvex::SmoothedValue amountPercent;
-    std::array<Aurvex::TrueSineLfo, Aurvex::ensembleRatesHz.size()> lfos;
+    std::array<Aurvex::SteadySineLfo, 3> lfos{lfoOf(0), lfoOf(1), lfoOf(2)};
 };
 } // namespace kivo::vyrm

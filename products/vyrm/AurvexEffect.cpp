@@ -12,11 +12,11 @@ constexpr double outputTrim = 0.7943282347242815; // -2 dB
 
 void AurvexEffect::prepare(double sampleRate)
 {
-    prepareMix(sampleRate);
+    preparePlayback(sampleRate);
     converters.prepare({.hostRate = sampleRate,
                         .innerRate = MLProcessor::sampleRate,
                         .innerLatencySamples = 2 * MLProcessor::latencySamples,
-                        .maxBlockLength = maxFrames});
+                        .maxBlockLength = maxRunLength});
     deferredActions.setDelay(getLatencySamples());
     dryDelay.setDelay(getLatencySamples());
 
@@ -40,15 +40,13 @@ void AurvexEffect::prepare(double sampleRate)
         follower.setSampleRate(sampleRate);
 }
 
-[[gnu::flatten]] void AurvexEffect::processWet(Frames frames)
+[[gnu::flatten]] void AurvexEffect::processWet(FrameRun frames)
 {
     for (Stereo& frame : frames)
         frame = processBeforeTape(frame);
 
-    converters.process(frames, [this](Frames converted) { processTape(converted); });
-
-    for (Stereo& frame : frames)
-        frame = processAfterTape(frame);
+    converters.process(frames, [this](FrameRun converted) { processTape(converted); });
+    processAfterTape(frames);
 }
 
 Stereo AurvexEffect::processBeforeTape(Stereo x)
@@ -58,7 +56,7 @@ Stereo AurvexEffect::processBeforeTape(Stereo x)
     return shapeCut.process(x * inputBoost.next()) * driveFirst.next();
 }
 
-void AurvexEffect::processTape(Frames frames)
+void AurvexEffect::processTape(FrameRun frames)
 {
     firstModel.process(frames);
     for (Stereo& frame : frames)
@@ -66,23 +64,34 @@ void AurvexEffect::processTape(Frames frames)
     secondModel.process(frames);
 }
 
-Stereo AurvexEffect::processAfterTape(Stereo x)
+void AurvexEffect::processAfterTape(FrameRun frames)
 {
-    deferredActions.advance();
+    // Whatever a deferred action can change is worked out in this first pass, so that it changes on the right sample.
+    std::array<double, maxRunLength> levels;
+    for (std::size_t i = 0; i < frames.size(); ++i)
+    {
+        deferredActions.advance();
+        frames[i] = shapeRestore.process(wetHighPass.process(frames[i]));
+        levels[i] = outputLevel.next() * autoGain.next() * inputRestore.next() * outputTrim * dualTrim.next();
+    }
 
-    x = shapeRestore.process(wetHighPass.process(x));
-    x = glueCompressor.process(x) * glueMakeup.next();
-    x = wearShelf.process(wearEnsemble.process(x)) * wearMakeup.next();
-    x = presenceShelf.process(x);
-    x *= outputLevel.next() * autoGain.next() * inputRestore.next() * outputTrim * dualTrim.next();
-    x = hiss.process(x);
+    for (Stereo& x : frames)
+        x = glueCompressor.process(x) * glueMakeup.next();
 
-    levelFollowers[outputLeftMeter].process(x.left());
-    levelFollowers[outputRightMeter].process(x.right());
-    return x;
+    applyTo(frames, wearEnsemble);
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        frames[i] = presenceShelf.process(wearShelf.process(frames[i]) * wearMakeup.next()) * levels[i];
+
+    hiss.process(frames);
+
+    for (const Stereo x : frames)
+    {
+        levelFollowers[outputLeftMeter].process(x.left());
+        levelFollowers[outputRightMeter].process(x.right());
+    }
 }
 
-[[gnu::flatten]] void AurvexEffect::processDry(Frames frames)
+[[gnu::flatten]] void AurvexEffect::processDry(FrameRun frames)
 {
     for (Stereo& frame : frames)
         frame = dryDelay.process(dryShapeRestore.process(dryHighPass.process(dryShapeCut.process(frame))));

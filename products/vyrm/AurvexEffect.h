@@ -72,11 +72,11 @@ private:
         Aurvex::Stereo process(Aurvex::Stereo x) { return high.process(low.process(x)); }
     };
 
-    void processWet(Frames frames) override;
-    void processDry(Frames frames) override;
+    void processWet(Aurvex::FrameRun frames) override;
+    void processDry(Aurvex::FrameRun frames) override;
     Aurvex::Stereo processBeforeTape(Aurvex::Stereo x);
-    void processTape(Frames frames);
-    Aurvex::Stereo processAfterTape(Aurvex::Stereo x);
+    void processTape(Aurvex::FrameRun frames);
+    void processAfterTape(Aurvex::FrameRun frames);
 
     void updateDriveGains();
     void updateAutoGain(double forDriveDb);
@@ -108,7 +108,7 @@ private:
     Aurvex::Compression::CompressorStereo glueCompressor{
         {.curve = {.ratio = 12.0, .glides = true}, .attackMs = 23.0, .releaseMs = 80.0}};
     Aurvex::SmoothedValue glueMakeup{fadingIn};
-    Aurvex::Ensemble<Aurvex::TrueSineLfo> wearEnsemble{wornTape};
+    Aurvex::Ensemble<Aurvex::SteadySineLfo> wearEnsemble{wornTape};
     Filter wearShelf{trebleShelf};
     Aurvex::SmoothedValue wearMakeup{fadingIn};
     Filter presenceShelf{trebleShelf};

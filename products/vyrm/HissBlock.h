@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/FrameRuns.h"
 #include "dsp/dynamics/GateWithScStereo.h"
 #include "dsp/filters/SmoothedBiquadStereo.h"
 #include "dsp/noise/White.h"
@@ -28,12 +29,17 @@ public:
     /** From 0 to 1. */
     void setAmount(double amount) { level.setTarget(amount * amount); }
 
-    Aurvex::Stereo process(Aurvex::Stereo programme)
+    void process(Aurvex::FrameRun programme)
     {
-        Aurvex::Stereo noise = modulator.process({noiseSource.nextSample(), noiseSource.nextSample()});
-        for (auto& filter : filters)
-            noise = filter.process(noise);
-        return programme + gate.process(noise, programme) * (level.next() * fullGain);
+        for (Aurvex::Stereo& x : std::span(noise).first(programme.size()))
+        {
+            x = modulator.process({noiseSource.nextSample(), noiseSource.nextSample()});
+            for (auto& filter : filters)
+                x = filter.process(x);
+        }
+
+        for (std::size_t i = 0; i < programme.size(); ++i)
+            programme[i] += gate.process(noise[i], programme[i]) * (level.next() * fullGain);
     }
 
 private:
@@ -43,6 +49,7 @@ private:
     static constexpr double fullGain = 0.025118864315095794; // -32 dB
 
     Aurvex::Noise::White noiseSource;
+    std::array<Aurvex::Stereo, Aurvex::maxRunLength> noise;
     AmplitudeEnsemble modulator{20.0};
     std::array<Filter, 4> filters{
         Filter{{Type::highPass, 20.0, 0.5}},

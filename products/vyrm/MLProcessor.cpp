@@ -15,7 +15,7 @@ constexpr float outputGain = 2.818383f;  // +9 dB
 constexpr std::size_t warmUpSteps = 2048;
 } // namespace
 
-MLProcessor::MLProcessor()
+void MLProcessor::loadModel()
 {
     for (NeuralModel& model : models)
         model.loadFromJson({resources::tape_model_json, resources::tape_model_jsonSize});
@@ -23,17 +23,22 @@ MLProcessor::MLProcessor()
 
 void MLProcessor::prepare(double hostRate)
 {
-    prepareMix(hostRate);
+    preparePlayback(hostRate);
     dryDelay.reset();
-    inputWindows = {};
-    resetModels();
+    reset();
+}
 
-    std::array<Stereo, maxFrames> unheard;
+void MLProcessor::reset()
+{
+    inputWindows = {};
+    clearStates();
+
+    std::array<Stereo, maxRunLength> unheard;
     for (std::size_t step = 0; step < warmUpSteps; step += unheard.size())
         runModels(unheard);
 }
 
-void MLProcessor::processWet(Frames frames)
+void MLProcessor::processWet(FrameRun frames)
 {
     for (std::size_t i = 0; i < frames.size(); ++i)
     {
@@ -43,29 +48,28 @@ void MLProcessor::processWet(Frames frames)
     }
 
     // Unheard models rest. With their windows kept full they catch up early in the fade that brings them back.
-    if (isDryOnly()) resetModels();
+    if (isDryOnly()) clearStates();
     else runModels(frames);
 
     for (auto& window : inputWindows)
         std::shift_left(window.begin(), window.begin() + historyLength + frames.size(), std::ssize(frames));
 }
 
-void MLProcessor::runModels(Frames output)
+void MLProcessor::runModels(FrameRun output)
 {
     NeuralModel::forward(models, {inputWindows[0].data(), inputWindows[1].data()}, output);
     for (Stereo& frame : output)
         frame *= outputGain;
 }
 
-void MLProcessor::resetModels()
+void MLProcessor::clearStates()
 {
     for (NeuralModel& model : models)
         model.reset();
 }
 
-void MLProcessor::processDry(Frames frames)
+void MLProcessor::processDry(FrameRun frames)
 {
-    for (Stereo& frame : frames)
-        frame = dryDelay.process(frame);
+    applyTo(frames, dryDelay);
 }
 } // namespace kivo::vyrm

@@ -14,8 +14,7 @@ public:
     static constexpr double sampleRate = 48000.0;
     static constexpr int latencySamples = 32;
 
-    /** Loads the built-in model. */
-    MLProcessor();
+    MLProcessor() { loadModel(); }
 
     /** Forgets all audio. The host's rate sets only the length of the fade. */
     void prepare(double hostRate);
@@ -23,13 +22,19 @@ public:
 private:
     static constexpr std::size_t historyLength = Aurvex::NeuralModel::windowLength - 1;
 
-    void processWet(Frames frames) override;
-    void processDry(Frames frames) override;
-    void runModels(Frames output);
-    void resetModels();
+    void loadModel();
+
+    /** Leaves the models as a long silence would. */
+    void reset();
+
+    void processWet(Aurvex::FrameRun frames) override;
+    void processDry(Aurvex::FrameRun frames) override;
+    void runModels(Aurvex::FrameRun output);
+    void clearStates();
 
     std::array<Aurvex::NeuralModel, 2> models;
-    std::array<std::array<float, historyLength + maxFrames>, 2> inputWindows{}; // Those of a whole block, overlapping.
+    std::array<std::array<float, historyLength + Aurvex::maxRunLength>, 2>
+        inputWindows{}; // Those of a whole block, overlapping.
     Aurvex::Delay::DelayInSamplesStaticStereo<latencySamples> dryDelay;
 };
 } // namespace kivo::vyrm

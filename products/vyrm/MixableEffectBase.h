@@ -1,24 +1,16 @@
 #pragma once
 
-#include "dsp/math/Stereo.h"
+#include "dsp/FrameRuns.h"
 #include "dsp/smoothing/LinearRamp.h"
-
-#include <array>
-#include <span>
 
 namespace kivo::vyrm
 {
-using Frames = std::span<Aurvex::Stereo>;
-
 /** A stage that is blended with its own, equally late, dry signal by a mix that glides over 50 ms.
 
     Both paths are fed whatever the mix, so neither holds old audio, or none, when it comes back into use. */
 class MixableEffectBase
 {
 public:
-    /** The most frames that a path is given at once. */
-    static constexpr std::size_t maxFrames = 64;
-
     void setMix(double percent)
     {
         mixPercent = percent;
@@ -32,28 +24,28 @@ public:
         setMix(mixPercent);
     }
 
-    void process(Frames frames)
+    void process(Aurvex::FrameRun frames)
     {
-        for (std::size_t start = 0; start < frames.size(); start += maxFrames)
-            blend(frames.subspan(start, std::min(maxFrames, frames.size() - start)));
+        for (std::size_t start = 0; start < frames.size(); start += Aurvex::maxRunLength)
+            blend(frames.subspan(start, std::min(Aurvex::maxRunLength, frames.size() - start)));
     }
 
 protected:
     ~MixableEffectBase() = default;
 
     /** Ends a glide in progress. */
-    void prepareMix(double sampleRate) { mixRamp.setLength(static_cast<int>(sampleRate * 0.05)); }
+    void preparePlayback(double sampleRate) { mixRamp.setLength(static_cast<int>(sampleRate * 0.05)); }
 
     bool isDryOnly() const { return mixRamp.restsAt(0.0); }
 
-    virtual void processWet(Frames frames) = 0;
-    virtual void processDry(Frames frames) = 0;
+    /** A path is given at most `maxRunLength` frames at once. */
+    virtual void processWet(Aurvex::FrameRun frames) = 0;
+    virtual void processDry(Aurvex::FrameRun frames) = 0;
 
 private:
-    void blend(Frames frames)
+    void blend(Aurvex::FrameRun frames)
     {
-        const Frames dry(dryBuffer.data(), frames.size());
-        std::ranges::copy(frames, dry.begin());
+        const Aurvex::FrameRun dry = dryBuffer.copyOf(frames);
         processDry(dry);
         processWet(frames);
         if (mixRamp.restsAt(1.0)) return;
@@ -62,7 +54,7 @@ private:
             frames[i] = crossfade(dry[i], frames[i], mixRamp.next());
     }
 
-    std::array<Aurvex::Stereo, maxFrames> dryBuffer;
+    Aurvex::RunBuffer dryBuffer;
     bool enabled = true;
     double mixPercent = 100.0;
     Aurvex::LinearRamp mixRamp{1.0};

@@ -40,7 +40,7 @@ void TemplateEffectAudioProcessor::seedNoise(std::uint64_t seed)
 void TemplateEffectAudioProcessor::prepare(double sampleRate, int)
 {
     effect.prepare(sampleRate);
-    prepareMix(sampleRate);
+    preparePlayback(sampleRate);
     outputLimiter.setSampleRate(sampleRate);
     dryDelay.setDelay(effect.getLatencySamples());
     setLatencySamples(effect.getLatencySamples());
@@ -79,38 +79,24 @@ void TemplateEffectAudioProcessor::renderBlock(AudioBlock block, bool bypassed)
 {
     setEnabled(powerOn && !hostBypass && !bypassed);
 
-    // Mono is played as an equal pair. The left side is stored last, so it is the one that stays.
-    float* const left = block.channels[0];
-    float* const right = block.channels[block.isStereo() ? 1 : 0];
-    const auto length = static_cast<std::size_t>(block.numSamples);
-
-    for (std::size_t start = 0; start < length; start += maxFrames)
-    {
-        const Frames frames(workBuffer.data(), std::min(maxFrames, length - start));
-        for (std::size_t i = 0; i < frames.size(); ++i)
-            frames[i] = {left[start + i], right[start + i]};
-
-        process(frames);
-
-        for (std::size_t i = 0; i < frames.size(); ++i)
-        {
-            right[start + i] = static_cast<float>(frames[i].right());
-            left[start + i] = static_cast<float>(frames[i].left());
-        }
-    }
+    forEachRun(block,
+               [&](FrameRun run)
+               {
+                   // Mono is played as an equal pair.
+                   if (!block.isStereo()) std::ranges::transform(run, run.begin(), &Stereo::left);
+                   process(run);
+               });
 }
 
-void TemplateEffectAudioProcessor::processWet(Frames frames)
+void TemplateEffectAudioProcessor::processWet(FrameRun frames)
 {
     effect.process(frames);
-    for (Stereo& frame : frames)
-        frame = outputLimiter.process(frame);
+    applyTo(frames, outputLimiter);
 }
 
-void TemplateEffectAudioProcessor::processDry(Frames frames)
+void TemplateEffectAudioProcessor::processDry(FrameRun frames)
 {
-    for (Stereo& frame : frames)
-        frame = dryDelay.process(frame);
+    applyTo(frames, dryDelay);
 }
 
 void TemplateEffectAudioProcessor::writeExtraState(juce::XmlElement& state) const

@@ -35,13 +35,12 @@ private:
     void readExtraState(const juce::XmlElement& state) override;
 
     void renderBlock(Aurvex::AudioBlock block, bool bypassed);
-    void processWet(Frames frames) override;
-    void processDry(Frames frames) override;
+    void processWet(Aurvex::FrameRun frames) override;
+    void processDry(Aurvex::FrameRun frames) override;
 
     AurvexEffect effect;
     Aurvex::EnvelopeDetector outputLimiter{{.fadeInMs = 500.0}};
     Aurvex::Delay::DelayInSamples dryDelay;
-    std::array<Aurvex::Stereo, maxFrames> workBuffer;
 
     bool powerOn = true;
     bool hostBypass = false;

@@ -2,6 +2,7 @@
 #include "dsp/math/Quantise.h"
 #include "dsp/modulation/OscDigital.h"
 #include "dsp/modulation/SineLfo.h"
+#include "dsp/modulation/SteadySineLfo.h"
 #include "dsp/noise/White.h"
 #include "dsp/smoothing/FrequencyGlide.h"
 #include "dsp/smoothing/SmoothedLevel.h"
@@ -69,6 +70,7 @@ TEST(Oscillators, FollowTheirWaves)
 {
     SineLfo rational(3.0, 1.0);
     TrueSineLfo exact(3.0, 1.0);
+    SteadySineLfo steady(3.0, 2.5);
     Osc::SineDigital digital({.rateHz = 3.0, .phaseOffset = 1.0 / twoPi});
     Osc::SawDigital shaped({.rateHz = 0.5, .shape = 100.0});
 
@@ -77,6 +79,8 @@ TEST(Oscillators, FollowTheirWaves)
         const double expected = std::sin(1.0 + twoPi * 3.0 * i / 44100.0);
         ASSERT_NEAR(rational.next(), expected, 1.2e-5);
         ASSERT_NEAR(exact.next(), expected, 1.0e-9);
+        if (i == 1000) steady.setOffset(1.0);
+        ASSERT_NEAR(steady.next(), i < 1000 ? std::sin(2.5 + twoPi * 3.0 * i / 44100.0) : expected, 1.0e-9);
         ASSERT_NEAR(digital.next(), expected, 1.0e-9);
         ASSERT_NEAR(shaped.next(), 1.0 - 2.0 * std::sqrt(i / 88200.0), 1.0e-9);
     }

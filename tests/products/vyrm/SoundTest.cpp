@@ -29,6 +29,23 @@ double gainDb(Rig& rig, double hz, double levelDb, double rate = testRate)
     return toDb(amplitudeAt(tail(output, length), hz, rate)) - levelDb;
 }
 
+TEST(Vyrm, OffersItsParametersInTheOrderThatProjectsRelyOn)
+{
+    TemplateEffectAudioProcessor processor;
+    ParameterManager& parameters = processor.getParameterManager();
+
+    juce::StringArray defaults;
+    for (const Parameter* parameter : parameters.getParameters())
+        defaults.add(parameter->paramID + "=" + parameter->getCurrentValueAsText());
+    EXPECT_EQ(defaults.joinIntoString(" "),
+              "power=ON drive=0.0 output=0.0 link=ON mix=100 glue=40 wear=0 noise=12 model=Single input=Normal "
+              "presence=25 hi_shape=0 lo_shape=20 colorID=GREY host_bypass=Off");
+
+    EXPECT_EQ(processor.getBypassParameter(), parameters.getParameters().back());
+    EXPECT_EQ(parameters.getParameter("model").getValueForText("Single"), 0.0f);
+    EXPECT_EQ(parameters.getParameter("model").getValueForText("single"), 1.0f);
+}
+
 TEST(Vyrm, IsNearUnityAtItsDefaults)
 {
     for (const float model : {0.0f, 1.0f})
