@@ -53,7 +53,6 @@ void TemplateEffectAudioProcessor::parameterChanged(const juce::String& id)
     const double share = value / 100.0;
     SpaceEngine& space = effect.getSpaceEngine();
     EchoEngine& echo = effect.getEchoEngine();
-    MultiTapDelay& taps = echo.getMultiTap();
 
     if (id == ids::pluginPower) effect.setPluginOn(isOn(value));
     else if (id == ids::spacePower) effect.setSpaceOn(isOn(value));
@@ -68,14 +67,14 @@ void TemplateEffectAudioProcessor::parameterChanged(const juce::String& id)
     else if (id == ids::spaceTighten) space.setTighten(share * -2.0);
     else if (id == ids::spaceShimmer) space.setShimmer(share * 9.0 + 1.0);
     else if (id == ids::echoPower) effect.setEchoOn(isOn(value));
-    else if (id == ids::echoFeedback) taps.setFeedback(share * 0.5);
+    else if (id == ids::echoFeedback) echo.setFeedback(share * 0.5);
     else if (id == ids::echoMode) echo.setFeel(toChoice<EchoFeel>(value));
     else if (id == ids::echoFlavor) effect.setEchoTexture(toChoice<EchoTexture>(value));
     else if (id == ids::echoReverse) echo.setReverse(isOn(value));
     else if (id == ids::echoWidthMode) effect.setWidthMode(toChoice<WidthMode>(value));
-    else if (id == ids::echoFilterLo) taps.setLowCut(value);
-    else if (id == ids::echoFilerHi) taps.setHighCut(value);
-    else if (id == ids::echoVolumeDecay) taps.setTapGainDecay(share * 37.0 - 42.0);
+    else if (id == ids::echoFilterLo) echo.setLowCut(value);
+    else if (id == ids::echoFilerHi) echo.setHighCut(value);
+    else if (id == ids::echoVolumeDecay) echo.getMultiTap().setTapGainDecay(share * 37.0 - 42.0);
     else if (id == ids::spaceEchoMix) effect.setDryWetMix(share);
     else if (id == ids::spaceEchoEmphasis) effect.setEchoSpaceBalance(value);
     else if (id == ids::mainSync) effect.setDuckerSync(isOn(value));
@@ -84,7 +83,7 @@ void TemplateEffectAudioProcessor::parameterChanged(const juce::String& id)
     else if (id == ids::glueCompressor) effect.setGlueOn(isOn(value));
 
     for (std::size_t step = 0; step < ids::echoSteps.size(); ++step)
-        if (id == ids::echoSteps[step]) taps.setTapState(step, toChoice<StepState>(value));
+        if (id == ids::echoSteps[step]) echo.setStepState(step, toChoice<StepState>(value));
 }
 
 void TemplateEffectAudioProcessor::timerCallback()

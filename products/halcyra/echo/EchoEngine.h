@@ -50,6 +50,10 @@ public:
         updateTapTimes();
     }
 
+    void setStepState(std::size_t step, StepState state) { multiTap.setTapState(step, state); }
+    void setFeedback(double share) { multiTap.setFeedback(share); }
+    void setLowCut(double hz) { multiTap.setLowCut(hz); }
+    void setHighCut(double hz) { multiTap.setHighCut(hz); }
     void setReverse(bool on) { reverse = on; }
     void setOutputGain(double gain) { outputGain.setTarget(gain); }
     MultiTapDelay& getMultiTap() { return multiTap; }

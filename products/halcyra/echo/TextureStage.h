@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dsp/Lifecycle.h"
+#include "dsp/math/Quantise.h"
 #include "dsp/modulation/ChorusStereo.h"
 #include "dsp/modulation/Ensemble.h"
 #include "dsp/saturation/BitCrusher.h"
@@ -88,17 +89,7 @@ private:
 
     const Voicing& getVoicing() const { return voicings[static_cast<std::size_t>(texture)]; }
 
-    /** To 65536 steps per unit, rounded from single precision with halves away from zero. */
-    static Aurvex::Stereo quantised(Aurvex::Stereo x)
-    {
-        constexpr double scale = 65536.0;
-        const auto rounded = [](double value)
-        {
-            const double single = static_cast<float>(value * scale);
-            return std::trunc(single + std::copysign(0.5, single)) / scale;
-        };
-        return {rounded(x.left()), rounded(x.right())};
-    }
+    static Aurvex::Stereo quantised(Aurvex::Stereo x) { return Aurvex::quantise(x, 65536.0); }
 
     EchoTexture texture = EchoTexture::clean;
     double gain = 1.0;

@@ -74,12 +74,6 @@ void ReverbAPL::setHighPassFrequency(double hz)
     updateDamping();
 }
 
-void ReverbAPL::setModulation(double depthMs, double rateHz)
-{
-    modulationDepthMs = std::min(depthMs, maxModulationDepthMs);
-    lfo.setRate(rateHz);
-}
-
 void ReverbAPL::reset()
 {
     for (auto& line : lines)

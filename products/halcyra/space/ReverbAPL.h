@@ -31,8 +31,9 @@ public:
     void setLowPassFrequency(double hz);
     void setHighPassFrequency(double hz);
 
-    /** The depth is from peak to peak. */
-    void setModulation(double depthMs, double rateHz);
+    /** From peak to peak. */
+    void setModulationDepth(double ms) { modulationDepthMs = std::min(ms, maxModulationDepthMs); }
+    void setModulationRate(double hz) { lfo.setRate(hz); }
 
     /** Silences the ring; the modulation carries on. */
     void reset();

@@ -135,7 +135,8 @@ void SpaceEngine::updateModulationEffect()
     const double intensity = modulationPercent / 100.0;
     const double detune = modulationType == SpaceModulation::cosmic ? intensity : 0.0;
 
-    reverb.setModulation(3.0 * std::pow(detune, 3.0) + 4.0, 0.6 * std::pow(detune, 4.0) + 0.1);
+    reverb.setModulationDepth(3.0 * std::pow(detune, 3.0) + 4.0);
+    reverb.setModulationRate(0.6 * std::pow(detune, 4.0) + 0.1);
     filteredChorus.setMix(intensity);
     chorus.setMix(intensity);
     phaser.setMix(intensity * 0.53);
