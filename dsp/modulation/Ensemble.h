@@ -69,7 +69,6 @@ public:
     }
 
     void setAmount(double percent) { amountPercent.setTarget(percent); }
-    void setSmoothing(bool on) { amountPercent.setSmoothing(on); }
 
     void setPhaseOffset(double radians)
     {
@@ -99,7 +98,7 @@ private:
     }
 
     double tremolo;
-    SmoothedSwitchValue amountPercent{{.start = 0.0, .target = 0.0, .timeMs = 50.0}};
+    SmoothedValue amountPercent{{.start = 0.0, .target = 0.0, .timeMs = 50.0}};
     EnsembleVoice<30, Oscillator> first;
     EnsembleVoice<40, Oscillator> second;
     EnsembleVoice<54, Oscillator> third;
