@@ -33,6 +33,10 @@ if(NOT patch_state STREQUAL KIVO_PATCH_STATE)
         "deleteEditor (true);" "deleteEditor (false);")
     # 32-bit MinGW would not compile.
     kivo_patch_file(${juce_modules}/juce_core/native/juce_win32_ComSmartPtr.h "(JUCE_MINGW && JUCE_32BIT) || " "")
+    # No picture is a JPEG, so the plug-ins need not depend on libjpeg.
+    kivo_patch_file(${juce_modules}/juce_graphics/juce_graphics.cpp "#include \"image_formats/juce_JPEGLoader.cpp\"" "")
+    kivo_patch_file(${juce_modules}/juce_graphics/images/juce_ImageFileFormat.cpp "JPEGImageFormat jpg;" "")
+    kivo_patch_file(${juce_modules}/juce_graphics/images/juce_ImageFileFormat.cpp "= &jpg;" "= nullptr;")
 
     if(NOT KIVO_VST2_SDK_DIR)
         file(COPY ${KIVO_FST_DIR}/ DESTINATION ${free_vst2}/pluginterfaces/vst2.x)
@@ -63,7 +67,7 @@ endif()
 add_library(kivo_juce STATIC)
 target_link_libraries(kivo_juce
     PRIVATE juce::juce_audio_processors juce::juce_audio_formats
-    PUBLIC juce_vst2_sdk png jpeg z)
+    PUBLIC juce_vst2_sdk png z)
 target_compile_definitions(kivo_juce
     PUBLIC JUCE_USE_CURL=0 JUCE_WEB_BROWSER=0 JUCE_USE_FLAC=0 JUCE_USE_OGGVORBIS=0
            JUCE_DISPLAY_SPLASH_SCREEN=0 JUCE_VST3_CAN_REPLACE_VST2=0 JUCE_MODAL_LOOPS_PERMITTED=1

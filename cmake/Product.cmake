@@ -1,4 +1,5 @@
 set(KIVO_PLUGINS_DIR ${PROJECT_BINARY_DIR}/plugins)
+add_custom_target(plugins)
 
 # kivo_add_resources(<target> <namespace> <file>...): byte arrays of the files, declared in <target>.h.
 function(kivo_add_resources target namespace)
@@ -38,11 +39,19 @@ function(kivo_add_product name)
     target_sources(${name} PRIVATE Plugin.cpp)
     target_link_libraries(${name} PUBLIC kivo_${id})
 
-    set_target_properties(${name}_VST PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${KIVO_PLUGINS_DIR})
-    set_target_properties(${name}_VST3 PROPERTIES
-        LIBRARY_OUTPUT_DIRECTORY ${KIVO_PLUGINS_DIR}/${name}.vst3/Contents/${CMAKE_SYSTEM_PROCESSOR}-linux)
-    foreach(format VST VST3)
-        target_link_options(${name}_${format} PRIVATE
-            -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/exports.map -Wl,--no-undefined $<$<CONFIG:Release>:-s>)
+    set_target_properties(${name}_VST ${name}_VST3 PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${KIVO_PLUGINS_DIR})
+    foreach(plugin ${name}_VST ${name}_VST3)
+        target_link_options(${plugin} PRIVATE $<$<CONFIG:Release>:-s>)
+        add_dependencies(plugins ${plugin})
+        if(NOT WIN32)
+            target_link_options(${plugin} PRIVATE
+                -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/exports.map -Wl,--no-undefined)
+        endif()
     endforeach()
+
+    # A VST3 is one file on Windows, and a folder on Linux.
+    if(NOT WIN32)
+        set_target_properties(${name}_VST3 PROPERTIES
+            LIBRARY_OUTPUT_DIRECTORY ${KIVO_PLUGINS_DIR}/${name}.vst3/Contents/${CMAKE_SYSTEM_PROCESSOR}-linux)
+    endif()
 endfunction()

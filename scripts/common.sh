@@ -6,11 +6,12 @@ font_packages=(fonts-league-spartan fonts-quicksand fonts-inter fonts-dseg)
 build_packages=(
     g++ cmake ninja-build ccache pkg-config
     juce-modules-source juce-tools fst-dev libeigen3-dev nlohmann-json3-dev libgtest-dev libgmock-dev
-    libpng-dev libjpeg-dev zlib1g-dev libfreetype-dev
+    libpng-dev zlib1g-dev libfreetype-dev
     libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev libxcomposite-dev libxrender-dev
     "${font_packages[@]}"
 )
 artwork_packages=(python3-cairo python3-pil python3-numpy python3-scipy python3-fonttools "${font_packages[@]}")
+windows_packages=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev dpkg-dev)
 display_packages=(xvfb xauth xdotool imagemagick)
 
 # Installs those of the Debian packages that are missing, through sudo unless run as root.

@@ -6,15 +6,6 @@ namespace kivo::host
 {
 namespace
 {
-/** On Windows JUCE wants the library inside a VST3 bundle, not the folder. */
-juce::File loadableFile(const juce::File& file)
-{
-#if JUCE_WINDOWS
-    if (file.isDirectory()) return file.findChildFiles(juce::File::findFiles, true, "*.vst3")[0];
-#endif
-    return file;
-}
-
 std::unique_ptr<juce::AudioPluginInstance> load(const juce::File& file)
 {
     if (!file.exists()) fail("no such file: " + file.getFullPathName());
@@ -24,7 +15,7 @@ std::unique_ptr<juce::AudioPluginInstance> load(const juce::File& file)
     auto& format = file.hasFileExtension("vst3") ? static_cast<juce::AudioPluginFormat&>(vst3) : vst2;
 
     juce::OwnedArray<juce::PluginDescription> types;
-    format.findAllTypesForFile(types, loadableFile(file).getFullPathName());
+    format.findAllTypesForFile(types, file.getFullPathName());
 
     auto instance = types.isEmpty() ? nullptr : format.createInstanceFromDescription(*types[0], 48000.0, 512);
     if (instance == nullptr) fail("not a plug-in: " + file.getFullPathName());
