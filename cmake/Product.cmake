@@ -1,3 +1,6 @@
+set(KIVO_ONLY_PRODUCTS "" CACHE STRING "The products to build; if empty, all")
+set(KIVO_FORMATS VST3 VST CACHE STRING "The plug-in formats to build")
+
 set(KIVO_PLUGINS_DIR ${PROJECT_BINARY_DIR}/plugins)
 add_custom_target(plugins)
 
@@ -9,11 +12,32 @@ function(kivo_add_resources target namespace)
         OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/juce_binarydata_${target}/JuceLibraryCode/BinaryData1.cpp)
 endfunction()
 
+# Links one format of a product into KIVO_PLUGINS_DIR. A VST3 is one file on Windows, and a folder on Linux.
+function(kivo_deliver name format)
+    set(plugin ${name}_${format})
+    set(folder ${KIVO_PLUGINS_DIR})
+    if(NOT WIN32)
+        target_link_options(${plugin} PRIVATE
+            -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/exports.map -Wl,--no-undefined)
+        if(format STREQUAL VST3)
+            string(APPEND folder /${name}.vst3/Contents/${CMAKE_SYSTEM_PROCESSOR}-linux)
+        endif()
+    endif()
+
+    target_link_options(${plugin} PRIVATE $<$<CONFIG:Release>:-s>)
+    set_target_properties(${plugin} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${folder})
+    add_dependencies(plugins ${plugin})
+endfunction()
+
 # kivo_add_product(<Name> CODE <four characters>), called from products/<name>/.
 #
 # The folder's sources become the library kivo_<name>, which the tests link too; the files in resources/<name>/
 # become kivo::<name>::resources, declared in <name>_resources.h; and Plugin.cpp becomes the two plug-ins.
 function(kivo_add_product name)
+    if(KIVO_ONLY_PRODUCTS AND NOT name IN_LIST KIVO_ONLY_PRODUCTS)
+        return()
+    endif()
+
     cmake_parse_arguments(PARSE_ARGV 1 arg "" CODE "")
     string(TOLOWER ${name} id)
     set_property(GLOBAL APPEND PROPERTY KIVO_PRODUCTS ${name})
@@ -33,25 +57,13 @@ function(kivo_add_product name)
         BUNDLE_ID com.kivoaudio.${id}
         PLUGIN_MANUFACTURER_CODE K1vo
         PLUGIN_CODE ${arg_CODE}
-        FORMATS VST3 VST
+        FORMATS ${KIVO_FORMATS}
         VST3_CATEGORIES Fx
         VST2_CATEGORY kPlugCategEffect)
     target_sources(${name} PRIVATE Plugin.cpp)
     target_link_libraries(${name} PUBLIC kivo_${id})
 
-    set_target_properties(${name}_VST ${name}_VST3 PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${KIVO_PLUGINS_DIR})
-    foreach(plugin ${name}_VST ${name}_VST3)
-        target_link_options(${plugin} PRIVATE $<$<CONFIG:Release>:-s>)
-        add_dependencies(plugins ${plugin})
-        if(NOT WIN32)
-            target_link_options(${plugin} PRIVATE
-                -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/exports.map -Wl,--no-undefined)
-        endif()
+    foreach(format IN LISTS KIVO_FORMATS)
+        kivo_deliver(${name} ${format})
     endforeach()
-
-    # A VST3 is one file on Windows, and a folder on Linux.
-    if(NOT WIN32)
-        set_target_properties(${name}_VST3 PROPERTIES
-            LIBRARY_OUTPUT_DIRECTORY ${KIVO_PLUGINS_DIR}/${name}.vst3/Contents/${CMAKE_SYSTEM_PROCESSOR}-linux)
-    endif()
 endfunction()

@@ -2,11 +2,17 @@
 set -euo pipefail
 project=$(readlink -f "$(dirname "${BASH_SOURCE[0]}")/../..")
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 export HOME=$scratch XDG_DATA_HOME=$scratch/data
 
 # Without a display JUCE would join the first that it finds, perhaps another test's, and die when that one closes.
 export DISPLAY=none
+
+# at_exit COMMAND: the latest runs first.
+at_exit() {
+    exit_commands="{ $1; } || true; ${exit_commands:-}"
+    trap "$exit_commands" EXIT
+}
+at_exit 'rm -rf "$scratch"'
 
 fail() {
     echo "FAILED: $*" >&2

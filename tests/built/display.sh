@@ -2,13 +2,13 @@
 mkfifo "$scratch/display"
 Xvfb -displayfd 3 -screen 0 2400x1400x24 -noreset 3>"$scratch/display" &>/dev/null &
 display_process=$!
-trap 'kill "$display_process" ${editor_process:-} || true; rm -rf "$scratch"' EXIT
+at_exit 'kill "$display_process" ${editor_process:-} 2>/dev/null'
 read -r display_number <"$scratch/display" || fail "Xvfb does not start"
 export DISPLAY=:$display_number
 
 # wait_for COMMAND...
 wait_for() {
-    local deadline=$((SECONDS + 30))
+    local deadline=$((SECONDS + 90))
     until "$@" &>/dev/null; do
         ((SECONDS < deadline)) || return 1
         sleep 0.05
@@ -24,7 +24,7 @@ is_painted() {
 open_editor() {
     rm -f "$scratch/close" "$scratch/host.txt"
     xdotool mousemove 2399 1399
-    "$@" --play --editor 120 --close-on "$scratch/close" >"$scratch/host.txt" &
+    "$@" --play --editor 240 --close-on "$scratch/close" >"$scratch/host.txt" &
     editor_process=$!
     wait_for grep -q '^editor open' "$scratch/host.txt" || fail "the editor of $2 does not open"
     wait_for is_painted || fail "the editor of $2 stays blank"
@@ -45,5 +45,5 @@ use_mouse() {
 
 # screenshot FILE
 screenshot() {
-    import -window root -crop "$(sed -n 's/^editor open: \(.*\) x /\1x/p' "$scratch/host.txt")+0+0" +repage -strip "$1"
+    import -window root -crop "$(sed -n 's/^editor open: \([0-9]*\) x \([0-9]*\).*/\1x\2/p' "$scratch/host.txt")+0+0" +repage -strip "$1"
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Usage: editor.sh HOST FOLDER NAME. In both formats, while audio runs, a product's editor opens, takes a real click or
-# drag, and closes cleanly, also with its list, an alert or a dialog open.
+# drag, and closes cleanly, also with its list, an alert or a dialog open. A Windows host runs under Wine.
 #
 # editors/NAME.sh says where things are, in the pixels of the window as it first opens:
 #   gesture=(X Y [X Y])          a click or a drag,
@@ -15,13 +15,19 @@ source "$project/tests/built/display.sh"
 host=$1 folder=$2 name=$3
 source "$project/tests/built/editors/$name.sh"
 
-presets="$XDG_DATA_HOME/KIVO Audio/presets/$name"
+vst2=so data=$XDG_DATA_HOME
+if [[ $host == *.exe ]]; then
+    source "$project/tests/windows/wine.sh" "$folder/.."
+    host=windows_host vst2=dll data=$WINEPREFIX/drive_c/ProgramData
+fi
+
+presets="$data/KIVO Audio/presets/$name"
 mkdir -p "$presets"
 echo "Another product" >"$presets/brings up the alert.kivo"
 
 setting() { grep "^$parameter=" | cut -f1; }
 
-for plugin in "$folder/$name.vst3" "$folder/$name.so"; do
+for plugin in "$folder/$name.vst3" "$folder/$name.$vst2"; do
     before=$("$host" "$plugin" --list | setting) || fail "$plugin has no parameter \"$parameter\""
 
     open_editor "$host" "$plugin" --list

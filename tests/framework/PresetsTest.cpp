@@ -12,6 +12,14 @@ namespace
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+#if JUCE_WINDOWS
+constexpr const char* lineEnd = "\r\n";
+constexpr const char* dataFolderVariable = "ProgramData";
+#else
+constexpr const char* lineEnd = "\n";
+constexpr const char* dataFolderVariable = "XDG_DATA_HOME";
+#endif
+
 /** A product that is nothing but parameters and a preset box. */
 class Demo final : public ProcessorBase
 {
@@ -50,6 +58,8 @@ private:
 
 struct Presets : testing::Test
 {
+    ~Presets() override { folder.deleteRecursively(); } // On Windows every test has the same one.
+
     Demo::Content& content() { return static_cast<Demo::Content&>(rig.getEditor().getContent()); }
     PresetActions& actions() { return content().presets; }
     PresetRules& rules() { return static_cast<Demo&>(*rig.processor).rules; }
@@ -93,8 +103,10 @@ TEST_F(Presets, SaveUnderAnyNameAndLoadAllButWhatTheRulesKeep)
     actions().saveAs(folder.getChildFile(title));
 
     const juce::File file = folder.getChildFile(title + ".kivo");
-    EXPECT_EQ(file.loadFileAsString().removeCharacters("\r"),
-              "Demo\n4\na\n0.333333\nmix\n0.5\nlock\n0\ntheme\n1e-05\n");
+    const juce::String text = "Demo\n4\na\n0.333333\nmix\n0.5\nlock\n0\ntheme\n1e-05\n";
+    EXPECT_EQ(file.loadFileAsString(), text.replace("\n", lineEnd));
+    const juce::File data = juce::SystemStats::getEnvironmentVariable(dataFolderVariable, {});
+    EXPECT_EQ(folder.getFullPathName(), data.getChildFile("KIVO Audio/presets/Demo").getFullPathName());
     EXPECT_EQ(folder.getNumberOfChildFiles(juce::File::findFiles), 1);
     EXPECT_EQ(name(), title);
     rig.settle();
@@ -112,10 +124,20 @@ TEST_F(Presets, SaveUnderAnyNameAndLoadAllButWhatTheRulesKeep)
     EXPECT_EQ(rig.get("mix"), 50);
 }
 
+TEST_F(Presets, FilesFromEitherSystemAreFoundAndLoaded)
+{
+    write(juce::String::fromUTF8("Bässe/für Linux ñ.kivo"), "Demo\n2\nmix\n0.25\na\n0.5\n");
+    write(juce::String::fromUTF8("音色/Окно.kivo"), "Demo\r\n2\r\nmix\r\n0.25\r\na\r\n0.75\r\n");
+    rig.reopen();
+
+    EXPECT_THAT(step(1, 2), ElementsAre(50, 75));
+    EXPECT_EQ(rig.get("mix"), 25);
+    EXPECT_EQ(name(), juce::String::fromUTF8("Окно"));
+}
+
 TEST_F(Presets, OddFilesDoNoHarm)
 {
     const std::tuple<std::string, float, float> files[] = {
-        {"Demo\r\n2\r\nmix\r\n0.25\r\na\r\n0.5\r\n", 50, 25},
         {"Demo\n2\na\nnan\nmix\n-inf\n", 8, 8},
         {"Demo\n2\na\n7\nmix\n-1e300\n", 100, 0},
         {"Demo\n2\nunknown\n1\nmix\nwords\n", 8, 0},

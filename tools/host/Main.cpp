@@ -3,6 +3,7 @@
 #include "tools/host/Settings.h"
 
 #include <iostream>
+#include <span>
 
 namespace kivo::host
 {
@@ -158,6 +159,18 @@ void run(const Options& options)
     if (isGiven(options.saveState)) saveState(instance, options.saveState);
     if (options.list) list(instance);
 }
+
+juce::StringArray decodeArguments([[maybe_unused]] std::span<char*> words)
+{
+#if JUCE_WINDOWS
+    return juce::JUCEApplicationBase::getCommandLineParameterArray(); // The words are in a narrow code page.
+#else
+    juce::StringArray arguments;
+    for (const char* word : words)
+        arguments.add(juce::String::fromUTF8(word));
+    return arguments;
+#endif
+}
 } // namespace
 } // namespace kivo::host
 
@@ -165,10 +178,7 @@ int main(int argc, char** argv)
 {
     try
     {
-        juce::StringArray arguments;
-        for (int i = 1; i < argc; ++i)
-            arguments.add(juce::String::fromUTF8(argv[i]));
-
+        const auto arguments = kivo::host::decodeArguments({argv + 1, argv + argc});
         if (arguments.contains("--help")) std::cout << kivo::host::usage;
         else kivo::host::run(kivo::host::parseOptions(arguments));
         return 0;
