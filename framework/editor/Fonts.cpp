@@ -1,5 +1,7 @@
 #include "framework/editor/Fonts.h"
 
+#include "framework/editor/RemeasuredTypeface.h"
+
 #include <map>
 
 namespace kivo::fonts
@@ -17,19 +19,21 @@ struct TypefaceCache final : juce::DeletedAtShutdown
 };
 
 JUCE_IMPLEMENT_SINGLETON(TypefaceCache)
+
+juce::Typeface::Ptr load(const Face& face)
+{
+    auto typeface = juce::Typeface::createSystemTypefaceFor(face.data, static_cast<size_t>(face.size));
+#if JUCE_WINDOWS
+    typeface = new RemeasuredTypeface(typeface, face.ascentInEm, face.descentInEm);
+#endif
+    return typeface;
+}
 } // namespace
 
 juce::Font embedded(const Face& face, float height)
 {
     auto& typeface = TypefaceCache::getInstance()->typefaces[face.data];
-    if (typeface == nullptr)
-        typeface = juce::Typeface::createSystemTypefaceFor(face.data, static_cast<size_t>(face.size));
-
-#if JUCE_WINDOWS
-    // Windows reads a taller line from some faces, which would shrink their letters.
-    return juce::Font(typeface).withPointHeight(height / face.lineHeightInEm);
-#else
+    if (typeface == nullptr) typeface = load(face);
     return juce::Font(typeface).withHeight(height);
-#endif
 }
 } // namespace kivo::fonts

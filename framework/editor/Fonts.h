@@ -14,7 +14,7 @@ struct Face
 {
     const char* data;
     int size;
-    float lineHeightInEm; ///< Ascent plus descent, as every system but Windows reads them.
+    float ascentInEm, descentInEm; ///< As every system but Windows reads them.
 };
 
 juce::Font embedded(const Face& face, float height);
@@ -23,27 +23,27 @@ juce::Font embedded(const Face& face, float height);
 inline juce::Font geometric(float height)
 {
     using namespace geometric_face;
-    return embedded({LeagueSpartanMedium_otf, LeagueSpartanMedium_otfSize, 0.92f}, height);
+    return embedded({LeagueSpartanMedium_otf, LeagueSpartanMedium_otfSize, 0.7f, 0.22f}, height);
 }
 
 /** Quicksand. */
 inline juce::Font rounded(float height)
 {
     using namespace rounded_face;
-    return embedded({QuicksandMedium_ttf, QuicksandMedium_ttfSize, 1.25f}, height);
+    return embedded({QuicksandMedium_ttf, QuicksandMedium_ttfSize, 1.0f, 0.25f}, height);
 }
 
 /** Inter. */
 inline juce::Font label(float height)
 {
     using namespace label_face;
-    return embedded({InterMedium_otf, InterMedium_otfSize, 1.21f}, height);
+    return embedded({InterMedium_otf, InterMedium_otfSize, 0.96875f, 0.24148f}, height);
 }
 
 /** DSEG, with fourteen segments: seven cannot show a slash or an M. */
 inline juce::Font segments(float height)
 {
     using namespace segment_face;
-    return embedded({DSEG14ClassicRegular_ttf, DSEG14ClassicRegular_ttfSize, 1.0f}, height);
+    return embedded({DSEG14ClassicRegular_ttf, DSEG14ClassicRegular_ttfSize, 1.0f, 0.0f}, height);
 }
 } // namespace kivo::fonts
