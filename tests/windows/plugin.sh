@@ -7,8 +7,14 @@ source "$project/tests/windows/wine.sh" "$1"
 linux=$2 name=$3
 limit_db=-80
 
-declare -A without_noise=([Kassomi]=Static=0 [Rebondo]=Cheap=0 [Vyrm]=Noise=0)
-declare -A entry_points=([vst3]="ExitDll GetPluginFactory InitDll" [dll]="VSTPluginMain main")
+case $name in
+    Kassomi) no_noise=(--set Static=0 --set Wash=0) ;;
+    Rebondo) no_noise=(--set Cheap=0) ;;
+    Vyrm) no_noise=(--set Noise=0) ;;
+    *) no_noise=() ;;
+esac
+
+declare -A entry_points=([vst3]="ExitDll GetPluginFactory InitDll" [dll]=VSTPluginMain)
 declare -A linux_suffix=([vst3]=vst3 [dll]=so)
 system_dlls='advapi32|comctl32|comdlg32|dxgi|gdi32|imm32|kernel32|msvcrt|ole32|oleaut32|shell32|shlwapi|user32|version'
 system_dlls+='|wininet|winmm|ws2_32|wsock32'
@@ -30,7 +36,7 @@ compare() {
     local plugin=$1 twin=$linux/plugins/$name.${linux_suffix[${1##*.}]} state="état 音" difference
     local render=(--load-state "$state" --rate "$2" --play --list)
 
-    "$linux/bin/kivo-host" "$twin" "${@:3}" ${without_noise[$name]:+--set "${without_noise[$name]}"} --save-state "$state"
+    "$linux/bin/kivo-host" "$twin" "${@:3}" "${no_noise[@]}" --save-state "$state"
     "$linux/bin/kivo-host" "$twin" "${render[@]}" --output linux.wav >linux.txt
     windows_host "$plugin" "${render[@]}" --output windows.wav --save-state "$state" >windows.txt ||
         fail "$plugin ends the host with status $?"
