@@ -2,12 +2,13 @@
 windows_build=$(readlink -f "$1")
 model_prefix=$windows_build/wine
 
-wine=/usr/lib/wine/wine64
-if objdump -f "$windows_build/bin/kivo-host.exe" | grep pei-i386 >/dev/null; then
-    wine=$project/build/downloads/wine32/usr/lib/wine/wine
-fi
+case $(objdump -f "$windows_build/bin/kivo-host.exe") in
+    *pei-x86-64*) wine=/usr/lib/wine/wine64 bits=64 ;;
+    *pei-i386*) wine=$project/build/downloads/wine32/usr/lib/wine/wine bits=32 ;;
+    *) fail "$windows_build holds no host" ;;
+esac
 
-export WINEPREFIX=$scratch/wine WINEDEBUG=-all LC_ALL=C.UTF-8
+export WINEARCH=win$bits WINEPREFIX=$scratch/wine WINEDEBUG=-all LC_ALL=C.UTF-8
 export WINEDLLOVERRIDES='mscoree,mshtml,winedbg.exe,winemenubuilder.exe=;dxgi=n,b'
 export TMPDIR=$scratch XDG_RUNTIME_DIR=$scratch
 
