@@ -6,6 +6,10 @@ source "$project/tests/built/display.sh"
 source "$project/tests/windows/wine.sh" "$1"
 
 stop_wine # Which writes out the registry.
+
+# The desktop and its like are links to this script's home, which will be gone. A file dialog needs them.
+find "$WINEPREFIX/drive_c/users" -type l -delete -exec mkdir {} \;
+
 rm -rf "$model_prefix.part"
 cp -a "$WINEPREFIX" "$model_prefix.part"
 mv "$model_prefix.part" "$model_prefix"
