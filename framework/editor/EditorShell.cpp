@@ -51,6 +51,8 @@ TemplateEffectAudioProcessorEditor::TemplateEffectAudioProcessorEditor(Processor
 
 TemplateEffectAudioProcessorEditor::~TemplateEffectAudioProcessorEditor()
 {
+    stopTimer();
+    removeChildComponent(content.get()); // Which closes its file dialog.
     if (resizableCorner != nullptr) resizableCorner->setLookAndFeel(nullptr);
 }
 

@@ -8,8 +8,17 @@ using Browser = juce::FileBrowserComponent;
 
 PresetActions::PresetActions(ProcessorBase& processor, PresetRules rules, juce::Component& content,
                              const juce::Font& alertFont)
-    : store(processor, std::move(rules)), alert(content, alertFont)
-{}
+    : owner(content), store(processor, std::move(rules)), alert(content, alertFont)
+{
+    owner.addComponentListener(this);
+}
+
+/** On Windows, closing a dialog runs timers and paints until it is gone. So it closes as the shell lets go of the
+    content, which is then still whole. */
+void PresetActions::componentParentHierarchyChanged(juce::Component&)
+{
+    if (owner.getParentComponent() == nullptr) chooser.reset();
+}
 
 void PresetActions::showSaveDialog()
 {

@@ -7,11 +7,12 @@ namespace kivo
 {
 /** What the widgets of a preset bar do: the store's operations, with their file dialogs and an alert for whatever
     fails. Nothing here blocks, and all of it may be destroyed while it shows. */
-class PresetActions
+class PresetActions final : private juce::ComponentListener
 {
 public:
     /** Alerts appear on the content. */
     PresetActions(ProcessorBase& processor, PresetRules rules, juce::Component& content, const juce::Font& alertFont);
+    ~PresetActions() override { owner.removeComponentListener(this); }
 
     const PresetManager& getStore() const { return store; }
 
@@ -28,7 +29,9 @@ public:
 private:
     void choose(const juce::String& title, int browserFlags, std::function<void(const juce::File&)> onChosen);
     void report(const juce::Result& result);
+    void componentParentHierarchyChanged(juce::Component&) override;
 
+    juce::Component& owner;
     PresetManager store;
     Alert alert;
     std::unique_ptr<juce::FileChooser> chooser;
