@@ -19,6 +19,12 @@ public:
     }
 };
 
+/** For a control that may open a dialog. A modal dialog swallows the pointer's leaving, and it would stay lit. */
+inline bool looksHovered(const juce::Component& control)
+{
+    return control.isMouseOver() && !control.isCurrentlyBlockedByAnotherModalComponent();
+}
+
 /** A control's hold on the label that it shows while hovered. The editor content owns and places the label, and is
     laid out again whenever the label comes or goes. */
 struct HoverCaption

@@ -31,8 +31,15 @@ void PresetActions::showLoadDialog()
     choose("Load preset", Browser::openMode, [this](const juce::File& file) { load(file); });
 }
 
+void PresetActions::resetToDefault()
+{
+    dismissAlert();
+    store.resetToDefault();
+}
+
 void PresetActions::choose(const juce::String& title, int browserFlags, std::function<void(const juce::File&)> onChosen)
 {
+    dismissAlert();
     chooser = std::make_unique<juce::FileChooser>(title, store.getPresetFolder(), juce::String("*.") + presetExtension);
     chooser->launchAsync(browserFlags | Browser::canSelectFiles,
                          [onChosen = std::move(onChosen)](const juce::FileChooser& finished)
@@ -57,6 +64,6 @@ void PresetActions::saveAs(const juce::File& chosen)
 void PresetActions::report(const juce::Result& result)
 {
     if (result.failed()) alert.show("Error", result.getErrorMessage());
-    else alert.setVisible(false);
+    else dismissAlert();
 }
 } // namespace kivo

@@ -18,10 +18,13 @@ public:
 
     void showSaveDialog();
     void showLoadDialog();
-    void resetToDefault() { store.resetToDefault(); }
+    void resetToDefault();
     void selectNextPreset() { report(store.selectNextPreset()); }
     void selectPreviousPreset() { report(store.selectPreviousPreset()); }
     void load(const juce::File& file) { report(store.loadPresetFile(file)); }
+
+    /** An alert gives way to whatever the user does next with the presets. */
+    void dismissAlert() { alert.setVisible(false); }
 
     /** Saves under a name from the dialog, adding the extension if it lacks it. */
     void saveAs(const juce::File& chosen);

@@ -45,7 +45,7 @@ public:
     void paint(juce::Graphics& g) override
     {
         if (imageIndex < options.pictures.size())
-            options.pictures[imageIndex].drawFrame(g, isMouseOver() ? options.hoverFrame : 0,
+            options.pictures[imageIndex].drawFrame(g, looksHovered(*this) ? options.hoverFrame : 0,
                                                    getLocalBounds().reduced(options.inset));
     }
 

@@ -52,6 +52,7 @@ void XeltPresetComboBox::refreshPresetList()
 
 void XeltPresetComboBox::showPopup()
 {
+    actions.dismissAlert();
     listed = store.getPresets();
 
     juce::StringArray names;

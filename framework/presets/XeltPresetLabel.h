@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "framework/editor/Captions.h"
 
 namespace kivo
 {
@@ -26,7 +26,7 @@ public:
     void paint(juce::Graphics& g) override
     {
         g.setFont(font);
-        g.setColour(juce::Colour(isMouseOver() ? 0xff78ffb4 : 0xff808080));
+        g.setColour(juce::Colour(looksHovered(*this) ? 0xff78ffb4 : 0xff808080));
         g.drawText(presetName, getLocalBounds().withTrimmedLeft(30), juce::Justification::centred);
     }
 

@@ -88,7 +88,7 @@ TEST_P(EveryEditor, KeepsItsSizeWithinLimitsAndThroughTheProject)
     EXPECT_EQ(restored.getEditor().getContent().getBoundsInParent().getHeight() / 2, height / 2);
 }
 
-TEST_P(EveryEditor, ClosesWithItsListAndAnAlertOpen)
+TEST_P(EveryEditor, ClosesWithItsListOrAnAlertOpen)
 {
     const auto& children = rig.getEditor().getContent().getChildren();
     const auto* const box = std::ranges::find_if(children, is<XeltPresetComboBox>);
@@ -99,11 +99,18 @@ TEST_P(EveryEditor, ClosesWithItsListAndAnAlertOpen)
     rig.getPresetFolder().getChildFile("foreign.kivo").replaceWithText("Another product\n");
     rig.reopen();
 
-    rig.click(boxCentre);
-    rig.click(firstRow);
-    EXPECT_THAT(rig.getVisibleTexts(), testing::Contains("This is not a " + std::string(GetParam().name) + " preset!"));
+    const auto showsAlert = testing::Contains("This is not a " + std::string(GetParam().name) + " preset!");
+    for (const bool closes : {true, false})
+    {
+        rig.click(boxCentre);
+        rig.click(firstRow);
+        EXPECT_THAT(rig.getVisibleTexts(), showsAlert);
+        if (closes) rig.reopen();
+    }
+
     rig.click(boxCentre);
     EXPECT_TRUE(is<PresetList>(rig.componentAt(firstRow)));
+    EXPECT_THAT(rig.getVisibleTexts(), testing::Not(showsAlert)) << "it would hide rows of the list";
 
     rig.close();
     rig.settle();
