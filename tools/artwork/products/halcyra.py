@@ -18,6 +18,9 @@ VIOLET, LILAC, YELLOW, TEAL = rgb(0xBE68FF), rgb(0xE0A3F6), rgb(0xEEF035), rgb(0
 NIGHT, VOID, BAR, TILE = rgb(0x17102E), rgb(0x06050C), rgb(0x1E1C27), rgb(0x121212)
 ICON_STATES = rgb(0x8A8894), rgb(0x8C8D2A), YELLOW
 
+# The icon, the picture's size, its margin and the weight of its lines.
+PANEL_BUTTONS = {"SmallDie": (icons.die, 14, 0, 1.3), "Cross": (icons.cross, 14, 0, 1.4), "BigDie": (icons.die, 28, 1.5, 2)}
+
 TITLE = Font("League Spartan", "SemiBold", 7, 0.42)
 LABEL = Font("Inter", "SemiBold", 6, 0.08)
 SMALL = Font("Inter", "Medium", 5, 0.12)
@@ -39,7 +42,7 @@ class Theme:
 
 
 THEMES = {
-    "Light": Theme(panel=rgb(0xF3F2F7), deck=rgb(0xEAE8F1), ink=rgb(0x26213A), soft_ink=rgb(0x68627F),
+    "Light": Theme(panel=rgb(0xF3F2F7), deck=rgb(0xEEECF4), ink=rgb(0x26213A), soft_ink=rgb(0x68627F),
                    engraving=rgb(0x4A3B85), accent=rgb(0x8A3FE0), lip=0.95, shadow=rgb(0x2A1F55, 0.32), icon=rgb(0x15102A),
                    bezel=Material(rgb(0x57526E), rgb(0xDAD8E4), WHITE, gloss=0.55)),
     "Dark": Theme(panel=rgb(0x252336), deck=rgb(0x1E1C2C), ink=rgb(0xE9E6F5), soft_ink=rgb(0x9A95B5),
@@ -69,7 +72,7 @@ def star_chart(canvas, theme):
     centre = LAYOUT.mixPad.centre
     x, y = canvas.coordinates()
     fade = np.clip((125 - abs(y - centre[1])) / 70, 0, 1) ** 1.5
-    for keep_clear in LAYOUT.echoPowerToggle.moved(0, 3), LAYOUT.spacePowerToggle.moved(0, 3):
+    for keep_clear in LAYOUT.echoPowerToggle.moved(0, 3), LAYOUT.spacePowerToggle.moved(0, 3), LAYOUT.clearStepsButton.moved(-42, -9):
         fade *= np.clip(np.hypot(x - keep_clear.cx, y - keep_clear.cy) / 18 - 1.3, 0, 1)
 
     orbits = union(circle(centre, radius).stroke(0.6) for radius in (104, 168, 418))
@@ -139,6 +142,12 @@ def socket(canvas, theme, rect, corner=99):
     well(canvas, shape, radial(rect.centre, max(rect.size) * 0.7, NIGHT.lighter(0.02), VOID), 1.5, 0)
 
 
+def button_print(canvas, theme, name, bounds):
+    """Under a button's own picture, which is so faint that alone it would look disabled."""
+    icon, size, margin, weight = PANEL_BUTTONS[name]
+    canvas.fill_mask(canvas.mask(icon(Rect.around(bounds.centre, size - 2 * margin), weight)), theme.accent.alpha(0.8))
+
+
 def selector(canvas, theme, bounds, title, names, first_dot):
     socket(canvas, theme, bounds.inset(0, 2.5).moved(-0.6, -0.8))
     canvas.fill(caption(LABEL, title, bounds, "above", 6), theme.ink)
@@ -162,7 +171,9 @@ def echo_section(canvas, theme):
     canvas.fill(caption(SMALL, "SIXTEEN STEPS", GRID, "above", 15), theme.soft_ink)
     die, cross = LAYOUT.randomStepsButton, LAYOUT.clearStepsButton
     canvas.fill(SMALL.text("RANDOM", (die.right - 2, die.y - 5), "right"), theme.soft_ink)
-    canvas.fill(SMALL.text("CLEAR", (cross.right - 2, cross.bottom + 9), "right"), theme.soft_ink)
+    canvas.fill(SMALL.text("EMPTY", (cross.right - 2, cross.bottom + 9), "right"), theme.soft_ink)
+    button_print(canvas, theme, "SmallDie", die)
+    button_print(canvas, theme, "Cross", cross)
     power_link(canvas, theme, LAYOUT.echoPowerToggle, "ECHO", (GRID.right + 15, 368))
 
     for left, radius, name in (GRID.cx - 42, 3.75, "HARD"), (GRID.cx + 12, 2.25, "SOFT"):
@@ -191,8 +202,8 @@ def space_section(canvas, theme):
     orbits = union(ellipse(Rect.around(centre, w, w * 0.42)).stroke(0.5).rotated(-28, centre) for w in (64, 108, 150))
     porthole(canvas, theme, Rect.around(centre, 2 * SPACE_RADIUS), SPACE_RADIUS, VIOLET.mix(rgb(0x4060FF), 0.35), 23,
              crosshair(centre, SPACE_RADIUS) + orbits)
-    canvas.fill(SMALL.text("LENGTH", (centre[0] + SPACE_RADIUS - 7, centre[1] + 10), "right"), LILAC.alpha(0.6))
-    canvas.fill(SMALL.text("MOD", (centre[0] + 5, centre[1] - SPACE_RADIUS + 15), "left"), LILAC.alpha(0.6))
+    canvas.fill(SMALL.text("LENGTH", (centre[0] + SPACE_RADIUS - 7, centre[1] + 10), "right"), LILAC.alpha(0.85))
+    canvas.fill(SMALL.text("MOD", (centre[0] + 5, centre[1] - SPACE_RADIUS + 15), "left"), LILAC.alpha(0.85))
 
     canvas.fill(graduations(centre, SPACE_RADIUS + 8, 120, lambda angle: abs(angle % 90 - 45) < 16), theme.engraving.alpha(0.4))
     for name, angle in ("COSMIC", 315), ("LUSH", 45), ("ALIEN", 225), ("TRIPPY", 135):
@@ -208,6 +219,7 @@ def deck(canvas, theme):
     canvas.fill(plate, vertical(DECK, theme.deck, theme.deck.darker(0.03)))
     canvas.inner_shadow(plate, 0.9, (0, 0.9), theme.shadow.alpha(0.8))
     canvas.fill(caption(SMALL, "RANDOM", die, "above", 1), theme.soft_ink)
+    button_print(canvas, theme, "BigDie", die)
     for x in 348.5, 590.5:
         canvas.fill(line((x, 350), (x, 420)).stroke(1, rounded=False), theme.engraving.alpha(0.14))
 
@@ -326,9 +338,7 @@ THEMED_PICTURES = {
     "Patch": patch,
     "LiftOff": lift_off,
     "Power": power,
-    "SmallDie": partial(panel_button, icons.die, 14, 0, 1.3),
-    "Cross": partial(panel_button, icons.cross, 14, 0, 1.8),
-    "BigDie": partial(panel_button, icons.die, 28, 1.5, 2),
+    **{name: partial(panel_button, *design) for name, design in PANEL_BUTTONS.items()},
 }
 
 PICTURES = {

@@ -26,13 +26,13 @@ class Theme:
 
 
 DARK = Theme(plate=(rgb(0x363B40), rgb(0x22262A)), brushing=1.3, ink=rgb(0xE8EEEC), accent=MINT, lip=0.16, screws=STEEL,
-             module=(rgb(0x16191C), rgb(0x0F1113)), caption=rgb(0xC3CCCB), bar=rgb(0x0A0B0D), unlit=rgb(0x628273))
+             module=(rgb(0x16191C), rgb(0x0F1113)), caption=rgb(0xC3CCCB), bar=rgb(0x0A0B0D), unlit=rgb(0x789A8A))
 LIGHT = Theme(plate=(rgb(0xF1F3F1), rgb(0xC9CECE)), brushing=1.8, ink=rgb(0x223135), accent=rgb(0x109E69), lip=0.9,
               screws=ALUMINIUM, module=(rgb(0x435A5E), rgb(0x344649)), caption=rgb(0xF0F6F4), bar=rgb(0x11181A),
-              unlit=rgb(0x73948A))
+              unlit=rgb(0x80A297))
 
 TITLE = Font("League Spartan", "SemiBold", 8, 0.3)
-CAPTION = Font("Inter", "SemiBold", 7, 0.09)
+CAPTION = Font("Inter", "SemiBold", 7, 0.04)
 LARGE_CAPTION = Font("Inter", "SemiBold", 9, 0.2)
 SMALL = Font("Inter", "SemiBold", 5, 0.08)
 
@@ -121,7 +121,8 @@ def preset_bar(canvas, theme):
     field = Rect(LAYOUT.presetLabel.x - 2, 2.5, LAYOUT.presetLabel.w + 3, 16)
     well(canvas, box(field, 3), BLACK, 1, 0.12)
     grey = rgb(0x8E9998)
-    canvas.fill(SMALL.text("PRESET", (field.x + 5, 13), "left"), MINT.alpha(0.7))
+    for y in 7, 10, 13:  # A list, in the margin that the preset's name leaves free.
+        canvas.fill(box(Rect(field.x + 7, y, 1.5, 1)) + box(Rect(field.x + 10, y, 8, 1)), MINT.alpha(0.8))
     for name, bounds, side in (("THEME", LAYOUT.themeToggle, "right"), ("LOAD", LAYOUT.loadButton, "left"),
                                ("SAVE", LAYOUT.saveButton, "right"), ("RESET", LAYOUT.initButton, "left")):
         canvas.fill(caption(replace(SMALL, height=6, tracking=0.14), name, bounds, side, 4), grey)
@@ -137,7 +138,7 @@ def name_plate(canvas, theme):
     engrave(canvas, theme, name.text("REBONDO", (PANEL.cx, LAYOUT.logo.y + 33)), theme.ink)
     engrave(canvas, theme, wordmark((PANEL.cx, 371), 6), theme.ink.alpha(0.8))
     bouncing_ball(canvas, theme, Rect(CONSOLE.x + 14, 103, CONSOLE.w - 28, 36))
-    engrave(canvas, theme, Font("League Spartan", "SemiBold", 6, 0.6).text("TEMPO DELAY", (PANEL.cx, 51)), theme.ink.alpha(0.6))
+    engrave(canvas, theme, Font("League Spartan", "SemiBold", 6, 0.6).text("TEMPO DELAY", (PANEL.cx, 51)), theme.ink.alpha(0.75))
 
 
 def bouncing_ball(canvas, theme, area, bounces=8, decay=0.76):
@@ -191,8 +192,8 @@ def module(canvas, theme, title, frame, controls):
         centre = size.axis(bounds)
         knob_seat(canvas, size, centre)
         for mark, side in zip(RANGE_ENDS.get(name, ""), (-1, 1)):
-            at = polar(centre, size.ring + 0.5, side * 154)
-            canvas.fill(replace(SMALL, height=5 if mark.isalpha() else 7).centred(mark, at), theme.caption.alpha(0.6))
+            at = polar(centre, size.ring + 2.5, side * 152)
+            canvas.fill(replace(SMALL, height=5 if mark.isalpha() else 7).centred(mark, at), theme.caption.alpha(0.8))
 
 
 def console(canvas, theme):

@@ -83,6 +83,9 @@ def toolbar(canvas, scheme):
     for bounds, shown, swatch in zip(LAYOUT.schemeButtons, SCHEMES.values(), (BLACK, rgb(0x77787D), WHITE)):
         canvas.fill(circle(bounds.centre, 3.6), scheme.accent if shown == scheme else scheme.ink.alpha(0.45))
         canvas.fill(circle(bounds.centre, 2.8), swatch)
+    for name, bounds, side in (("COLOR", LAYOUT.schemeButtons[-1], "right"), ("LOAD", LAYOUT.loadButton, "left"),
+                               ("SAVE", LAYOUT.saveButton, "right"), ("RESET", LAYOUT.resetButton, "left")):
+        canvas.fill(caption(SMALL, name, bounds, side, gap=4), scheme.ink.alpha(0.62))
     field = LAYOUT.presetCombo.inset(0, 0.5)
     canvas.fill(box(field, field.h), scheme.console.darker(0.4 * scheme.shade ** 1.5))
     canvas.fill(box(field, field.h).stroke(0.5), scheme.ink.alpha(0.16))
@@ -173,7 +176,7 @@ def reel_seat(canvas, scheme, bounds, name):
         angle, major = lerp(-GAUGE_SWEEP, GAUGE_SWEEP, t), index % 4 == 0
         canvas.fill(ray(centre, angle, 83, 88 if major else 85.5).stroke(0.8), scheme.ink.alpha(0.6 if major else 0.3))
     for text, t in zip(("−40", "−20", "0", "+20", "+40"), steps(5)):
-        canvas.fill(SMALL.around(text, centre, 95, lerp(-GAUGE_SWEEP, GAUGE_SWEEP, t)), scheme.ink.alpha(0.58))
+        canvas.fill(SMALL.around(text, centre, 95, lerp(-GAUGE_SWEEP, GAUGE_SWEEP, t)), scheme.ink.alpha(0.68))
     canvas.fill(reel_title(name, bounds), scheme.ink)
 
 
@@ -198,7 +201,7 @@ def meter_well(canvas, scheme, bars, name, side):
         y, major = lerp(bars.y, bars.bottom, t), index % 2 == 0
         canvas.fill(line((edge + inward * 4, y), (edge + inward * (7 if major else 5.5), y)).stroke(0.6), scheme.ink.alpha(0.32))
         if major and 0 < index < 12:
-            canvas.fill(SMALL.centred(f"−{index * 6}", (edge + inward * 10, y), side), scheme.ink.alpha(0.45))
+            canvas.fill(SMALL.centred(f"−{index * 6}", (edge + inward * 10, y), side), scheme.ink.alpha(0.62))
     canvas.fill(LABEL.centred(name, (edge + inward * 11, bars.y + 1), side), scheme.ink.alpha(0.88))
 
 
@@ -318,10 +321,12 @@ def fader_knob(face, ring):
     return canvas
 
 
-def icon_strip(icon, size, icon_size, weight, colours):
+def icon_strip(icon, size, icon_size, weight, colours, edge=CLEAR):
     def frame(colour):
         canvas = Canvas(size, size)
-        canvas.fill(icon(Rect.around(canvas.bounds.centre, icon_size), weight), colour)
+        area = Rect.around(canvas.bounds.centre, icon_size)
+        canvas.fill(icon(area, weight + 1.5), edge)
+        canvas.fill(icon(area, weight), colour)
         return canvas
 
     return join(map(frame, colours))
@@ -342,4 +347,6 @@ PICTURES = {
     **{name + variant: partial(icon_strip, icon, 14, size, 1.15, (colour, EMBER, SALMON))
        for name, (icon, size) in PRESET_ICONS.items()
        for variant, colour in (("Light", rgb(0xC5C5C5)), ("Dark", rgb(0x767678)))},
+    # It also marks a list that scrolls, in every scheme. The edge is lost on the grey toolbar and shows on a pale list.
+    "NextLight": partial(icon_strip, icons.following, 14, 9.5, 1.15, (rgb(0xC5C5C5), EMBER, SALMON), rgb(0x2B2C2F)),
 }
