@@ -62,6 +62,16 @@ juce::String readLine(std::istream& stream)
     return juce::CharPointer_UTF8::isValidString(line.c_str(), static_cast<int>(line.size())) ? line : std::string();
 }
 
+/** The number that the line starts with, or else 0. JUCE's own reader overflows on a long exponent. */
+double parseValue(const juce::String& line)
+{
+    const std::string digits = line.trimStart().trimCharactersAtStart("+").toStdString();
+
+    double value = 0.0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return result.ec == std::errc::result_out_of_range ? std::numeric_limits<double>::quiet_NaN() : value;
+}
+
 /** Six significant digits, with a point under any locale. */
 juce::String formatValue(double value)
 {
@@ -118,7 +128,7 @@ std::optional<PresetContents> readPresetFile(const juce::File& file, int maximum
     const auto announced = std::strtoll(readLine(lines).toRawUTF8(), nullptr, 10);
 
     for (int i = 0; i < announced && i < maximumEntries; ++i)
-        contents.entries.push_back({readLine(lines), readLine(lines).getDoubleValue()});
+        contents.entries.push_back({readLine(lines), parseValue(readLine(lines))});
     return contents;
 }
 

@@ -20,6 +20,10 @@ std::unique_ptr<juce::XmlElement> parseState(const void* data, int sizeInBytes)
     const auto textLength = juce::ByteOrder::littleEndianInt(static_cast<const char*>(data) + 4);
     if (textLength > static_cast<juce::uint32>(sizeInBytes - headerSize)) return nullptr;
 
+    // JUCE also takes it on trust that the text is UTF-8.
+    const char* const text = static_cast<const char*>(data) + headerSize;
+    if (!juce::CharPointer_UTF8::isValidString(text, static_cast<int>(textLength))) return nullptr;
+
     return juce::AudioProcessor::getXmlFromBinary(data, sizeInBytes);
 }
 
