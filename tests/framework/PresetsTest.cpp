@@ -32,6 +32,7 @@ public:
             box.setBounds(100, 0, 200, 20); // Which leaves 20 pixels for each row of the list.
         }
 
+        void paint(juce::Graphics& g) override { g.fillAll(juce::Colours::black); }
         void updateFromParameters() override { box.refreshPresetList(); }
 
         PresetActions presets;

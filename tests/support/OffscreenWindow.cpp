@@ -38,13 +38,42 @@ public:
     juce::Point<float> globalToLocal(juce::Point<float> position) override { return position; }
     bool isFocused() const override { return true; }
 
-    void* getNativeHandle() const override { return nullptr; }
-    bool isMinimised() const override { return false; }
-    bool isFullScreen() const override { return false; }
-    bool setAlwaysOnTop(bool) override { return true; }
-    OptionalBorderSize getFrameSizeIfPresent() const override { return {}; }
-    juce::BorderSize<int> getFrameSize() const override { return {}; }
-    juce::StringArray getAvailableRenderingEngines() override { return {}; }
+#if JUCE_LINUX
+    void* getNativeHandle() const override
+    {
+        return &window;
+    } // JUCE insists on one when it sets the cursor.
+#else
+    void* getNativeHandle() const override
+    {
+        return nullptr;
+    }
+#endif
+
+    bool isMinimised() const override
+    {
+        return false;
+    }
+    bool isFullScreen() const override
+    {
+        return false;
+    }
+    bool setAlwaysOnTop(bool) override
+    {
+        return true;
+    }
+    OptionalBorderSize getFrameSizeIfPresent() const override
+    {
+        return {};
+    }
+    juce::BorderSize<int> getFrameSize() const override
+    {
+        return {};
+    }
+    juce::StringArray getAvailableRenderingEngines() override
+    {
+        return {};
+    }
 
     void setVisible(bool) override {}
     void setTitle(const juce::String&) override {}
