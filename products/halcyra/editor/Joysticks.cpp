@@ -79,6 +79,7 @@ void KivoAudioJoyStick::timerCallback()
     constexpr float settledDistance = 0.02f;
 
     const auto corner = getPuckBounds().getPosition();
+    if (corner != paintedCorner) repaint();
     if (trailFar.getDistanceFrom(corner) + trailNear.getDistanceFrom(corner) < settledDistance) return;
 
     trailNear += (corner - trailNear) * 0.1f;
@@ -96,11 +97,13 @@ void KivoAudioJoyStick::updateReadouts()
     showPercentage(*readouts.left, {}, 100 - x, isHeld());
     readouts.overlayA->setVisible(isHeld());
     readouts.overlayB->setVisible(isHeld());
+    repaint();
 }
 
 void KivoAudioJoyStick::paint(juce::Graphics& g)
 {
     const auto puck = getPuckBounds();
+    paintedCorner = puck.getPosition();
 
     g.setColour(colours::purple);
     g.drawEllipse(puck.withPosition(trailFar).reduced(0.375f), 0.75f);

@@ -63,6 +63,7 @@ private:
 
     const Readouts readouts;
     juce::Point<float> trailNear, trailFar;
+    juce::Point<float> paintedCorner;
 };
 
 /** The space pad. The quadrant into which the pointer is dragged chooses a third parameter, and the node flashes
