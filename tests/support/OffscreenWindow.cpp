@@ -24,6 +24,16 @@ void standInForTheSystemPointer()
     };
 #endif
 }
+
+/** Under X, JUCE insists on a handle when it sets the cursor, though it never gets as far as using it. */
+void* standInForANativeHandle()
+{
+#if JUCE_LINUX
+    return &pointer;
+#else
+    return nullptr;
+#endif
+}
 } // namespace
 
 class OffscreenWindow::Peer final : public juce::ComponentPeer
@@ -38,42 +48,13 @@ public:
     juce::Point<float> globalToLocal(juce::Point<float> position) override { return position; }
     bool isFocused() const override { return true; }
 
-#if JUCE_LINUX
-    void* getNativeHandle() const override
-    {
-        return &window;
-    } // JUCE insists on one when it sets the cursor.
-#else
-    void* getNativeHandle() const override
-    {
-        return nullptr;
-    }
-#endif
-
-    bool isMinimised() const override
-    {
-        return false;
-    }
-    bool isFullScreen() const override
-    {
-        return false;
-    }
-    bool setAlwaysOnTop(bool) override
-    {
-        return true;
-    }
-    OptionalBorderSize getFrameSizeIfPresent() const override
-    {
-        return {};
-    }
-    juce::BorderSize<int> getFrameSize() const override
-    {
-        return {};
-    }
-    juce::StringArray getAvailableRenderingEngines() override
-    {
-        return {};
-    }
+    void* getNativeHandle() const override { return standInForANativeHandle(); }
+    bool isMinimised() const override { return false; }
+    bool isFullScreen() const override { return false; }
+    bool setAlwaysOnTop(bool) override { return true; }
+    OptionalBorderSize getFrameSizeIfPresent() const override { return {}; }
+    juce::BorderSize<int> getFrameSize() const override { return {}; }
+    juce::StringArray getAvailableRenderingEngines() override { return {}; }
 
     void setVisible(bool) override {}
     void setTitle(const juce::String&) override {}
