@@ -40,18 +40,12 @@ protected:
 TEST_F(SleekmaroEditor, EveryControlReachesItsParameterAndShowsIt)
 {
     const ControlCase cases[]{
-        {ids::solo, 0, click({66, 404}), 1},
-        {ids::focus, 75, drag({208, 404}, {-49, 0}), 20},
-        {ids::focus, 10, doubleClick({150, 404}), 75},
-        {ids::output, 80, drag({585, 404}, {40, 0}), 100},
-        {ids::meterMode, 0, click({677, 404}), 1},
-        {ids::colorScheme, 2, click({13, 10}), 0},
-        {ids::colorScheme, 0, click({28, 10}), 1},
-        {ids::colorScheme, 0, click({43, 10}), 2},
-        {ids::algoMode, 1, click({694, 10}), 0},
-        {ids::sideChain, 0, click({715, 10}), 1},
-        {ids::power, 1, click({119, 10}), 0},
-        {ids::power, 1, click({629, 10}), 0},
+        {ids::solo, 0, click({66, 404}), 1},           {ids::focus, 75, drag({208, 404}, {-49, 0}), 20},
+        {ids::focus, 10, doubleClick({150, 404}), 75}, {ids::output, 80, drag({585, 404}, {40, 0}), 100},
+        {ids::meterMode, 0, click({677, 404}), 1},     {ids::colorScheme, 2, click({13, 10}), 0},
+        {ids::colorScheme, 0, click({28, 10}), 1},     {ids::colorScheme, 0, click({43, 10}), 2},
+        {ids::algoMode, 1, click({694, 10}), 0},       {ids::sideChain, 0, click({715, 10}), 1},
+        {ids::power, 1, click({119, 10}), 0},          {ids::power, 1, click({629, 10}), 0},
         {ids::power, 0, click(emptyPad), 1},
     };
     expectControlsWork(rig, cases);
