@@ -12,7 +12,7 @@ build_packages=(
 )
 artwork_packages=(python3-cairo python3-pil python3-numpy python3-scipy python3-fonttools "${font_packages[@]}")
 windows_packages=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix libz-mingw-w64-dev dpkg-dev)
-wine_packages=(wine64 fonts-liberation fonts-wine)
+wine_packages=(wine wine64 fonts-liberation fonts-wine)
 display_packages=(xvfb xauth xdotool imagemagick)
 
 # Installs those of the Debian packages that are missing, through sudo unless run as root.
