@@ -22,6 +22,18 @@ def _lines(weight, *paths):
     return union(path.stroke(weight) for path in paths)
 
 
+def _tray():
+    return line((-4.5, 1.5), (-4.5, 4.5), (4.5, 4.5), (4.5, 1.5))
+
+
+def _frame():
+    return box(Rect(-5, -5, 10, 10), 2.4)
+
+
+def _cross(reach):
+    return line((-reach, -reach), (reach, reach)), line((-reach, reach), (reach, -reach))
+
+
 @_icon
 def previous(weight):
     return _lines(weight, line((1.75, -4), (-2.25, 0), (1.75, 4)))
@@ -34,34 +46,28 @@ def following(weight):
 
 @_icon
 def load(weight):
-    """A folder."""
-    outline = polygon((-5, -4), (-1.6, -4), (-0.2, -2.3), (5, -2.3), (5, 4.25), (-5, 4.25))
-    return _lines(weight, outline)
+    return _lines(weight, _tray(), line((0, -4.75), (0, 1.5)), line((-2.5, -1), (0, 1.5), (2.5, -1)))
 
 
 @_icon
 def save(weight):
-    """A diskette."""
-    outline = polygon((-4.5, -4.5), (2.3, -4.5), (4.5, -2.3), (4.5, 4.5), (-4.5, 4.5))
-    return _lines(weight, outline) + box(Rect(-2.5, -4.5, 4, 3)) + circle((0, 1.4), 1.5)
+    return _lines(weight, _tray(), line((0, -4.75), (0, 1.5)), line((-2.5, -2.25), (0, -4.75), (2.5, -2.25)))
 
 
 @_icon
 def reset(weight):
-    """An arrow that turns back. In a window's corner, a cross would be taken for "close"."""
-    head = polygon((-0.3, -6.8), (-3.5, -4.4), (-0.3, -2)).rotated(-28)
-    return (arc(ORIGIN, 4.4, -35, 245).stroke(weight) + head).moved(0, 0.25)
+    return _lines(weight, _frame(), *_cross(1.9))
 
 
 @_icon
 def cross(weight):
-    return _lines(weight, line((-3.5, -3.5), (3.5, 3.5)), line((-3.5, 3.5), (3.5, -3.5)))
+    return _lines(weight, *_cross(3.5))
 
 
 @_icon
 def die(weight):
     pips = ORIGIN, (-2.2, -2.2), (2.2, -2.2), (-2.2, 2.2), (2.2, 2.2)
-    return _lines(weight, box(Rect(-5, -5, 10, 10), 2.4)) + union(circle(pip, 0.9) for pip in pips)
+    return _lines(weight, _frame()) + union(circle(pip, 0.9) for pip in pips)
 
 
 @_icon
