@@ -120,6 +120,52 @@ TEST(Gristomo, LimiterHoldsTheCeilingOnceItHasFadedIn)
     EXPECT_NEAR(toDb(peak(tail(result.left, second))), trimDb, 0.001);
 }
 
+TEST(Gristomo, LimiterLetsGoOverAHundredMilliseconds)
+{
+    // Held 6.02 dB down by a peak of 2, the reduction falls to a tenth of that in 50 ms and to a hundredth in 100 ms.
+    PreparedRig rig({{ids::solo, 2}});
+    rig.render(steady(-40.0));
+    rig.render(steady(toDb(2.0), second / 10));
+    const Signal after = rig.render(steady(-20.0, second / 10)).left;
+    for (const auto& [milliseconds, reductionDb] : {std::pair{50, 0.60206}, std::pair{100, 0.060206}})
+        EXPECT_NEAR(toDb(after[milliseconds * second / 1000 - 1]), -20.0 - reductionDb + trimDb, 0.002) << milliseconds;
+}
+
+TEST(Gristomo, PreparingAgainOnlyRestartsTheMonoBlend)
+{
+    // After a second prepare the settled gains, gates and limiter stand where they were, and Mono glides in anew
+    // from stereo over 20 ms. With no reduction at intensity 0, Spank passes its input as it is.
+    struct Case
+    {
+        Settings settings;
+        StereoSignal input;
+        double expectedLeft, expectedRight; ///< At the first frame after the second prepare, before the trim.
+    };
+    const double glide = 1.0 - std::exp(-4.605 / (0.02 * 96000.0));
+    const Signal silence(second);
+    for (const auto& [settings, input, left, right] : {
+             Case{{{ids::solo, 2}, {ids::dryLevel, -6}},
+                  {steady(-20.0), steady(-20.0)},
+                  0.1 * fromDb(-6.0),
+                  0.1 * fromDb(-6.0)},
+             Case{{{ids::solo, 2}}, {steady(toDb(2.0)), steady(toDb(2.0))}, 1.0, 1.0},
+             Case{{{ids::solo, 1}, {ids::spankIntensity, 0}, {ids::spankLevel, 0}, {ids::mono, 1}},
+                  {steady(-20.0), silence},
+                  0.1 - 0.05 * glide,
+                  0.05 * glide},
+         })
+    {
+        PreparedRig rig(settings);
+        rig.render(input);
+        rig.render(input);
+        rig.prepare(96000.0);
+        const auto result = rig.render(input);
+        EXPECT_NEAR(result.left[0], left * fromDb(trimDb), 1.0e-6);
+        EXPECT_NEAR(result.right[0], right * fromDb(trimDb), 1.0e-6);
+        EXPECT_NEAR(result.left.back(), result.right.back(), 1.0e-6);
+    }
+}
+
 TEST(Gristomo, MetersShowTheAudibleChannelsAndTheOutput)
 {
     PreparedRig rig;
