@@ -10,6 +10,12 @@ ParameterText decimalText(int numDecimals)
             [](const juce::String& text) { return text.getFloatValue(); }};
 }
 
+ParameterText numberText()
+{
+    return {[](float value) { return juce::String(value); },
+            [](const juce::String& text) { return text.getFloatValue(); }};
+}
+
 ParameterText switchText(const juce::String& off, const juce::String& on)
 {
     return {[off, on](float value) { return isOn(value) ? on : off; },

@@ -9,6 +9,10 @@ namespace kivo
 /** One or more decimals, always after a point. */
 ParameterText decimalText(int numDecimals);
 
+/** The number as a stream writes it, to six significant digits and without forced decimals: 75, 33.3, 0.126. Typed
+    text gives its leading number. */
+ParameterText numberText();
+
 /** Shows `on` from 0.5 upwards. Only exactly that text switches on. */
 ParameterText switchText(const juce::String& off, const juce::String& on);
 

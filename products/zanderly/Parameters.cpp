@@ -6,12 +6,14 @@ namespace kivo::zanderly
 {
 std::vector<ParameterDefinition> parameterTable()
 {
+    const ParameterText number = numberText();
+
     // clang-format off
     return {
         // ID           name        unit  range                  default
-        {ids::spank,    "Spank",    "%",  {0.0f, 100.0f, 1.0f},  50.0f},
-        {ids::parallel, "Parallel", "%",  {0.0f, 100.0f, 0.1f},  0.0f},
-        {ids::output,   "Output",   "%",  {0.0f, 100.0f, 0.1f},  50.0f},
+        {ids::spank,    "Spank",    "%",  {0.0f, 100.0f, 1.0f},  50.0f, number},
+        {ids::parallel, "Parallel", "%",  {0.0f, 100.0f, 0.1f},  0.0f,  number},
+        {ids::output,   "Output",   "%",  {0.0f, 100.0f, 0.1f},  50.0f, number},
         {ids::solo,     "Solo",     "",   {0.0f, 1.0f, 1.0f},    0.0f,  switchText("off", "on")},
     };
     // clang-format on

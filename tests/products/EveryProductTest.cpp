@@ -82,6 +82,19 @@ TEST_P(EveryProduct, ForgetsOldAudioWhenPreparedAgain)
     EXPECT_LT(peakDifference(afterPlaying(0.1), afterPlaying(-0.1)), 1.0e-5);
 }
 
+TEST_P(EveryProduct, PlaysNoiseOfItsOwn)
+{
+    // Seeded alike, two instances play alike however their blocks take turns. Had they one generator between them,
+    // each would draw every other number.
+    Rig first = create(), second = create();
+    first.switchEverythingOn().prepare();
+    second.switchEverythingOn().prepare();
+
+    const Signal input = noise(0.25, 2400);
+    for (int turn = 0; turn < 20; ++turn)
+        ASSERT_EQ(peakDifference(first.render(input).left, second.render(input).left), 0.0) << turn;
+}
+
 TEST_P(EveryProduct, SoundsTheSameHoweverTheStreamIsCut)
 {
     const auto render = [](int blockSize)
