@@ -14,16 +14,17 @@ std::vector<ParameterDefinition> parameterTable()
     const auto decibels = decimalText(1);
     const auto solos = choiceText({"All Channels", "Spank Solo", "Dry Solo", "Heat Solo"});
     const auto themes = choiceText({"Light", "Gray", "Dark"});
+    const auto number = numberText();
 
     // clang-format off
     return {
         // ID                  name                unit  range                    default
         {ids::power,           "Active",           "",   toggle,                  1.0f,   onOff},
-        {ids::spankIntensity,  "Spank Intensity",  "%",  percent,                 50.0f},
+        {ids::spankIntensity,  "Spank Intensity",  "%",  percent,                 50.0f,  number},
         {ids::spankLevel,      "Spank Level",      "db", fader,                   -10.0f, decibels},
         {ids::dryLevel,        "Dry Level",        "db", fader,                   0.0f,   decibels},
         {ids::heatLevel,       "Heat Level",       "db", fader,                   -10.0f, decibels},
-        {ids::heatIntensity,   "Heat Intensity",   "%",  percent,                 50.0f},
+        {ids::heatIntensity,   "Heat Intensity",   "%",  percent,                 50.0f,  number},
         {ids::solo,            "Solo",             "",   {0.0f, 3.0f, 1.0f},      0.0f,   solos},
         {ids::punch,           "Punchy Mode",      "",   toggle,                  0.0f,   onOff},
         {ids::smack,           "Smack Mode",       "",   toggle,                  0.0f,   onOff},
@@ -32,7 +33,7 @@ std::vector<ParameterDefinition> parameterTable()
         {ids::autoGain,        "Auto Gain",        "",   toggle,                  1.0f,   onOff},
         {ids::meterMode,       "Meter Display",    "",   toggle,                  0.0f,   switchText("PEAK", "RMS")},
         {ids::output,          "Global Output",    "db", {-24.0f, 6.0f, 0.1f},    0.0f,   decibels},
-        {ids::balance,         "Balance",          "%",  {-100.0f, 100.0f, 1.0f}, 0.0f},
+        {ids::balance,         "Balance",          "%",  {-100.0f, 100.0f, 1.0f}, 0.0f,   number},
         {ids::extraHot,        "Extra Hot",        "",   toggle,                  0.0f,   onOff},
         {ids::tone,            "Heat Tone",        "",   toggle,                  0.0f,   onOff},
         {ids::heatHighPass,    "Heat Hpf",         "",   toggle,                  0.0f,   onOff},
