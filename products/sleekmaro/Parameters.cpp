@@ -37,30 +37,31 @@ std::vector<ParameterDefinition> parameterTable()
     const Range q{0.2f, 10.0f, 0.001f};
     const Range percent{0.0f, 100.0f, 1.0f};
     const Range onOff{0.0f, 1.0f, 1.0f};
-    const ParameterText whole{[](float value) { return juce::String(juce::roundToInt(value)); }};
+    // Numbers as a stream writes them: six significant digits, no forced decimals (75, 0.5, 257.651).
+    const ParameterText plain{[](float value) { return juce::String(value); }};
 
     // clang-format off
     return {
         // ID                      name                    unit  range                 default
-        {ids::leftPeak.frequency,  "Left Peak Frequency",  "",   hertz,                316.0f,  {}, {}, snapLeftFrequency},
-        {ids::leftPeak.offset,     "Left Peak Offset",     "db", offset,               0.0f},
-        {ids::leftPeak.q,          "Left Peak Q",          "",   q,                    0.5f},
-        {ids::rightPeak.frequency, "Right Peak Frequency", "",   hertz,                1264.0f, {}, {}, snapRightFrequency},
-        {ids::rightPeak.offset,    "Right Peak Offset",    "db", offset,               0.0f},
-        {ids::rightPeak.q,         "Right Peak Q",         "",   q,                    0.5f},
+        {ids::leftPeak.frequency,  "Left Peak Frequency",  "",   hertz,                316.0f,  plain, {}, snapLeftFrequency},
+        {ids::leftPeak.offset,     "Left Peak Offset",     "db", offset,               0.0f,    plain},
+        {ids::leftPeak.q,          "Left Peak Q",          "",   q,                    0.5f,    plain},
+        {ids::rightPeak.frequency, "Right Peak Frequency", "",   hertz,                1264.0f, plain, {}, snapRightFrequency},
+        {ids::rightPeak.offset,    "Right Peak Offset",    "db", offset,               0.0f,    plain},
+        {ids::rightPeak.q,         "Right Peak Q",         "",   q,                    0.5f,    plain},
         {ids::power,               "Plugin Active",        "",   onOff,                1.0f,    switchText("OFF", "ON")},
-        {ids::threshold,           "Global Threshold",     "db", {-96.0f, 0.0f, 0.1f}, -32.0f},
-        {ids::lowShelfOffset,      "Low Shelf Offset",     "db", offset,               0.0f},
-        {ids::highShelfOffset,     "High Shelf Offset",    "db", offset,               0.0f},
-        {ids::centerFrequency,     "Center Frequency",     "hz", hertz,                632.0f,  {}, {}, snapCenterFrequency},
-        {ids::focus,               "Focus",                "%",  percent,              75.0f,   whole},
-        {ids::sideChain,           "Side Chain",           "",   onOff,                0.0f},
-        {ids::solo,                "Solo",                 "",   onOff,                0.0f},
-        {ids::output,              "Output",               "%",  percent,              80.0f,   whole},
+        {ids::threshold,           "Global Threshold",     "db", {-96.0f, 0.0f, 0.1f}, -32.0f,  plain},
+        {ids::lowShelfOffset,      "Low Shelf Offset",     "db", offset,               0.0f,    plain},
+        {ids::highShelfOffset,     "High Shelf Offset",    "db", offset,               0.0f,    plain},
+        {ids::centerFrequency,     "Center Frequency",     "hz", hertz,                632.0f,  plain, {}, snapCenterFrequency},
+        {ids::focus,               "Focus",                "%",  percent,              75.0f,   plain},
+        {ids::sideChain,           "Side Chain",           "",   onOff,                0.0f,    plain},
+        {ids::solo,                "Solo",                 "",   onOff,                0.0f,    plain},
+        {ids::output,              "Output",               "%",  percent,              80.0f,   plain},
         {ids::colorScheme,         "Color Scheme",         "",   {0.0f, 2.0f, 1.0f},   0.0f,    choiceText({"PINK", "GREEN", "BLUE"})},
         {ids::meterMode,           "Meter Mode",           "",   onOff,                0.0f,    switchText("PEAK", "RMS")},
         {ids::algoMode,            "Algo Mode",            "",   onOff,                1.0f,    switchText("CLASSIC", "HIGH-RES")},
-        {ids::selectedNode,        "Selected Node",        "",   {-1.0f, 4.0f, 1.0f},  -1.0f},
+        {ids::selectedNode,        "Selected Node",        "",   {-1.0f, 4.0f, 1.0f},  -1.0f,   plain},
     };
     // clang-format on
 }

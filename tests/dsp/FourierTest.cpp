@@ -41,4 +41,22 @@ TEST(RealFFT, EqualsTheDefiningSumAndInvertsIt)
     expectTheDefiningSumAndAnExactInverse<1024>();
     expectTheDefiningSumAndAnExactInverse<2048>();
 }
+
+TEST(RealFFT, CountsAnImaginaryPartInTheFirstAndLastBinAsReal)
+{
+    // A real signal has none there. What the inverse finds there is added to the real part: a constant c shows as 2c
+    // in the first bin, and the last bin alternates.
+    constexpr std::size_t size = 2048;
+    Aurvex::RealFFT<size> transform;
+    for (const auto& [bin, imaginary] :
+         {std::pair{std::size_t{0}, false}, {0, true}, {size / 2, false}, {size / 2, true}})
+    {
+        Aurvex::HalfSpectrum<size> spectrum;
+        (imaginary ? spectrum.im : spectrum.re)[bin] = 1.0;
+        std::array<double, size> samples{};
+        transform.inverse(spectrum, samples);
+        for (std::size_t n = 0; n < size; n += 333)
+            ASSERT_NEAR(samples[n], bin == 0 || n % 2 == 0 ? 0.5 : -0.5, 1.0e-15) << bin << ", sample " << n;
+    }
+}
 } // namespace kivo::test

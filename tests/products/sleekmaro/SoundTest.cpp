@@ -81,6 +81,36 @@ TEST(Sleekmaro, SettlesAtAQuarterOfTheExcess)
     }
 }
 
+TEST(Sleekmaro, MakesUpForTheMeanDepthOfTheCurveAndThenAppliesTheOutput)
+{
+    // A sine far below every threshold is not compressed, so only the two gains remain. The make-up is 55 dB times the
+    // fourth power of the mean depth of the three thresholds, each held to -80..0 dB, as a share of 96 dB.
+    struct Case
+    {
+        float thresholdDb, lowShelfDb, highShelfDb, sideChain, output;
+        double expectedDb;
+    };
+    for (const auto& [thresholdDb, lowShelfDb, highShelfDb, sideChain, output, expectedDb] :
+         {Case{0, 0, 0, 0, 80, 0.0}, Case{-32, 0, 0, 0, 80, 55.0 / 81.0},
+          Case{-96, -96, -96, 0, 80, 55.0 * std::pow(80.0 / 96.0, 4.0)},
+          Case{-96, -96, 96, 0, 80, 55.0 * std::pow((80.0 + 80.0 + 0.0) / 3.0 / 96.0, 4.0)},
+          Case{-96, -96, -96, 1, 80, 0.0}, Case{0, 0, 0, 0, 100, 12.0}, Case{0, 0, 0, 0, 50, -18.0},
+          Case{0, 0, 0, 0, 1, 12.0 - 0.99 * 60.0}})
+    {
+        for (const float mode : {classic, highRes})
+        {
+            Rig rig = create();
+            rig.set({{ids::algoMode, mode}, {ids::threshold, thresholdDb}, {ids::lowShelfOffset, lowShelfDb}});
+            rig.set({{ids::highShelfOffset, highShelfDb}, {ids::sideChain, sideChain}, {ids::output, output}});
+            EXPECT_NEAR(gainDbAt(rig.prepare(), 1000.0, 1.0e-5), expectedDb, 0.01) << thresholdDb << " " << output;
+        }
+    }
+
+    Rig rig = create();
+    rig.set({{ids::threshold, 0.0f}, {ids::output, 0.0f}}).prepare();
+    EXPECT_LT(peak(tail(rig.render(sine(1000.0, 0.5, 12000)).left, 6000)), 1.0e-9); // It fades to silence.
+}
+
 TEST(Sleekmaro, ASideChainDucksOnlyItsOwnBandUnlessFocusIsZero)
 {
     for (const float mode : {classic, highRes})
