@@ -37,8 +37,7 @@ std::vector<ParameterDefinition> parameterTable()
     const Range q{0.2f, 10.0f, 0.001f};
     const Range percent{0.0f, 100.0f, 1.0f};
     const Range onOff{0.0f, 1.0f, 1.0f};
-    // Numbers as a stream writes them: six significant digits, no forced decimals (75, 0.5, 257.651).
-    const ParameterText plain{[](float value) { return juce::String(value); }};
+    const ParameterText plain = numberText();
 
     // clang-format off
     return {
