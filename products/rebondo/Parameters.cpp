@@ -11,6 +11,12 @@ juce::String signedText(float value)
     return (value > 0.0f ? "+" : "") + juce::String(juce::roundToInt(value));
 }
 
+/** The value as it stands: 50 rather than 50.00. */
+juce::String plainText(float value)
+{
+    return juce::String(value);
+}
+
 /** From 100 ms upwards the decimals are dropped, so that the time fits the display. */
 juce::String millisecondsText(float value)
 {
@@ -29,7 +35,7 @@ std::vector<ParameterDefinition> parameterTable()
 
     const ParameterText notes = choiceText({"1/64", "1/32", "1/16", "1/8", "1/4", "1/2", "1/1"});
     const ParameterText modes = choiceText({"Straight", "Dotted", "Triplet", "Free"});
-    const ParameterText onOff = switchText("Off", "On"), withSign{signedText};
+    const ParameterText onOff = switchText("Off", "On"), withSign{signedText}, plain{plainText};
     constexpr auto meta = ParameterDefinition::Kind::meta;
 
     // clang-format off
@@ -38,24 +44,24 @@ std::vector<ParameterDefinition> parameterTable()
         {ids::timeSync, "Delay Time - Sync", "",   {0.0f, 6.0f, 1.0f}, 4.0f,     notes,              meta},
         {ids::timeMs,   "Delay Time - MS",   "ms", milliseconds,       250.0f,   {millisecondsText}, meta},
         {ids::mode,     "Delay Mode",        "",   {0.0f, 3.0f, 1.0f}, 0.0f,     modes,              meta},
-        {ids::feedback, "Feedback",          "%",  percent,            50.0f,    {},                 meta},
+        {ids::feedback, "Feedback",          "%",  percent,            50.0f,    plain,              meta},
         {ids::pingPong, "Ping-Pong",         "",   toggle,             0.0f,     onOff},
-        {ids::wider,    "Wider",             "%",  percent,            0.0f},
-        {ids::richer,   "Richer",            "%",  percent,            0.0f},
+        {ids::wider,    "Wider",             "%",  percent,            0.0f,     plain},
+        {ids::richer,   "Richer",            "%",  percent,            0.0f,     plain},
         {ids::pan,      "Pan",               "%",  bipolar,            0.0f,     withSign},
         {ids::mono,     "Mono",              "",   toggle,             0.0f,     onOff},
-        {ids::lowCut,   "Lo-Cut",            "hz", lows,               40.0f},
-        {ids::highCut,  "Hi-Cut",            "hz", highs,              10000.0f},
+        {ids::lowCut,   "Lo-Cut",            "hz", lows,               40.0f,    plain},
+        {ids::highCut,  "Hi-Cut",            "hz", highs,              10000.0f, plain},
         {ids::attack,   "Attack",            "%",  bipolar,            0.0f,     withSign},
         {ids::sustain,  "Sustain",           "%",  bipolar,            0.0f,     withSign},
         {ids::cheap,    "Cheap",             "",   toggle,             0.0f,     onOff},
-        {ids::tape,     "Tape",              "%",  percent,            0.0f},
-        {ids::sauce,    "Sauce",             "%",  percent,            0.0f},
-        {ids::swirl,    "Swirl",             "%",  percent,            0.0f},
+        {ids::tape,     "Tape",              "%",  percent,            0.0f,     plain},
+        {ids::sauce,    "Sauce",             "%",  percent,            0.0f,     plain},
+        {ids::swirl,    "Swirl",             "%",  percent,            0.0f,     plain},
         {ids::destiny,  "Destiny",           "%",  toggle,             0.0f,     onOff},
-        {ids::ducker,   "Ducker",            "%",  percent,            0.0f},
-        {ids::dry,      "Dry/Out",           "%",  level,              100.0f},
-        {ids::wet,      "Wet/Out",           "%",  level,              100.0f},
+        {ids::ducker,   "Ducker",            "%",  percent,            0.0f,     plain},
+        {ids::dry,      "Dry/Out",           "%",  level,              100.0f,   plain},
+        {ids::wet,      "Wet/Out",           "%",  level,              100.0f,   plain},
         {ids::theme,    "Background Theme",  "",   toggle,             1.0f,     switchText("Light", "Dark")},
     };
     // clang-format on

@@ -241,7 +241,9 @@ TEST(Rebondo, ShowsAndReadsItsTexts)
                                           {ids::pan, 1.0f, "+1"},
                                           {ids::pan, 0.0f, "0"},
                                           {ids::attack, -100.0f, "-100"},
-                                          {ids::highCut, 1414.0f, "1414.00"},
+                                          {ids::highCut, 1414.0f, "1414"},
+                                          {ids::feedback, 50.0f, "50"},
+                                          {ids::wet, 200.0f, "200"},
                                           {ids::theme, 0.0f, "Light"}})
     {
         const auto& parameter = rig.processor->getParameterManager().getParameter(id);
