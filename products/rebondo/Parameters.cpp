@@ -11,12 +11,6 @@ juce::String signedText(float value)
     return (value > 0.0f ? "+" : "") + juce::String(juce::roundToInt(value));
 }
 
-/** The value as it stands: 50 rather than 50.00. */
-juce::String plainText(float value)
-{
-    return juce::String(value);
-}
-
 /** From 100 ms upwards the decimals are dropped, so that the time fits the display. */
 juce::String millisecondsText(float value)
 {
@@ -35,7 +29,7 @@ std::vector<ParameterDefinition> parameterTable()
 
     const ParameterText notes = choiceText({"1/64", "1/32", "1/16", "1/8", "1/4", "1/2", "1/1"});
     const ParameterText modes = choiceText({"Straight", "Dotted", "Triplet", "Free"});
-    const ParameterText onOff = switchText("Off", "On"), withSign{signedText}, plain{plainText};
+    const ParameterText onOff = switchText("Off", "On"), withSign{signedText}, plain = numberText();
     constexpr auto meta = ParameterDefinition::Kind::meta;
 
     // clang-format off
