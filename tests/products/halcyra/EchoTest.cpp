@@ -74,6 +74,66 @@ TEST(HalcyraEcho, ReversePlaysEachBeatBackwardsInTheNext)
     EXPECT_LT(peak(rig.render(Signal(72000)).left), 1.0e-6) << "a new tempo starts with an empty recorder";
 }
 
+TEST(HalcyraEcho, ReverseRecorderCopiesAndFlipsEachBeatInEffect)
+{
+    // The recorder as described: it plays its buffer under the window while it records over it, and at the end of
+    // each beat copies the buffer out and back in reverse order. Clearing zeroes the buffers and keeps the place.
+    struct Flipping
+    {
+        explicit Flipping(int length) : record(static_cast<std::size_t>(length)), window(record.size())
+        {
+            for (int i = 0; i < length; ++i)
+                window[static_cast<std::size_t>(i)] = (1.0 - std::cos(i * 2.0 * std::numbers::pi / (length - 1))) * 0.5;
+        }
+
+        double process(double x)
+        {
+            const double out = record[position] * window[position];
+            record[position] = x;
+            if (++position == record.size())
+            {
+                position = 0;
+                std::ranges::reverse(record);
+            }
+            return out;
+        }
+
+        std::vector<double> record, window;
+        std::size_t position = 0;
+    };
+
+    constexpr double sampleRate = 8000.0;
+    ReverseRecorder recorder;
+    recorder.setSampleRate(sampleRate);
+    const Signal input = noise(0.5, 120000);
+
+    struct Case
+    {
+        double bpm;
+        int beatLength;
+        std::size_t clearAt;
+    };
+    for (const auto& [bpm, beatLength, clearAt] : {Case{120, 4000, 6500}, Case{7, 48000, 9100}, Case{1000, 480, 2990}})
+    {
+        recorder.setBpm(bpm);
+        Flipping expected(beatLength);
+        double largestError = 0.0, loudest = 0.0;
+        for (std::size_t i = 0; i < input.size(); ++i)
+        {
+            if (i == clearAt)
+            {
+                recorder.clear();
+                std::ranges::fill(expected.record, 0.0);
+            }
+            const double want = expected.process(input[i]);
+            largestError = std::max(largestError, std::abs(recorder.process(input[i], true).left() - want));
+            loudest = std::max(loudest, std::abs(want));
+        }
+        EXPECT_LT(largestError, 1.0e-12) << bpm;
+        EXPECT_GT(loudest, 0.25) << bpm;
+    }
+}
+
 TEST(HalcyraEcho, SwitchingOffAndOnForgetsEverything)
 {
     for (const float texture : {0.0f, 1.0f, 2.0f, 3.0f})
