@@ -185,6 +185,35 @@ TEST(HalcyraEcho, TexturesNarrowDarkenAndWobble)
     }
 }
 
+TEST(HalcyraEcho, TexturesSetTheLevelOfQuietEchoes)
+{
+    // Below the tape's knee its gain is the wet share through drive and make-up, plus the dry share. Below 1/256 the
+    // crusher silences its share. The tone enters on the left, so the narrowing leaves 1 - w / 2 of it there.
+    const auto tapeGain = [](double drivePercent)
+    {
+        const double a = drivePercent / 100.0;
+        return std::sqrt(a) * std::pow(10.0, a * (48.0 - 36.0) / 20.0) + 1.0 - std::sqrt(a);
+    };
+    struct Case
+    {
+        float texture;
+        double expectedDb;
+    };
+    const auto play = [](float texture)
+    {
+        auto rig = HalcyraRig::echoOnly({{ids::echoSteps[4], 0}, {ids::echoSteps[0], 1}, {ids::echoFlavor, texture}});
+        const auto output = rig.settle().render({sine(1000.0, 0.001, 72000), Signal(72000)});
+        return levelDb(part(output.left, 0.5, 1.5));
+    };
+
+    const double cleanDb = play(0);
+    for (const auto& [texture, expectedDb] : {
+             Case{1, toDb((1.0 - 0.51 / 2.0) * tapeGain(35.0)) - 0.15},
+             Case{2, toDb((1.0 - 1.0 / 2.0) * tapeGain(20.0) * (1.0 - std::sqrt(0.1))) - 0.8},
+         })
+        EXPECT_NEAR(play(texture) - cleanDb, expectedDb, 0.1) << texture;
+}
+
 TEST(HalcyraEcho, LofiKeepsItsLowRateWhenSwitchedOffAndOn)
 {
     auto rig = HalcyraRig::echoOnly({{ids::echoFlavor, 2}});
