@@ -39,6 +39,28 @@ TEST(HalcyraEcho, LandsOnTheGridForEachFeelAndTempo)
     }
 }
 
+TEST(HalcyraEcho, EchoesBetweenSamplesLeanTowardsTheOlderOne)
+{
+    // The fifth step lies 2880000 / BPM samples back at 48 kHz; at 120 BPM that is exactly 24000.
+    const auto play = [](double bpm)
+    {
+        auto rig = HalcyraRig::echoOnly();
+        rig.transport.bpm = bpm;
+        return rig.settle().render(impulse(26000)).left;
+    };
+    const Signal whole = play(120.0);
+
+    for (const double fraction : {0.25, 0.75})
+    {
+        const Signal between = play(2880000.0 / (24000.0 + fraction));
+        double largestError = 0.0;
+        for (std::size_t i = 23990; i < 26000; ++i)
+            largestError =
+                std::max(largestError, std::abs(between[i] - ((1.0 - fraction) * whole[i] + fraction * whole[i - 1])));
+        EXPECT_LT(largestError, 1.0e-6 * peak(whole)) << fraction;
+    }
+}
+
 TEST(HalcyraEcho, SustainSoftStepsAndFeedbackSetTheLevels)
 {
     Signal note = sine(400.0, 0.1, 12000);
