@@ -98,7 +98,7 @@ TEST(HalcyraEcho, ReversePlaysEachBeatBackwardsInTheNext)
 
 TEST(HalcyraEcho, ReverseRecorderCopiesAndFlipsEachBeatInEffect)
 {
-    // The recorder as described: it plays its buffer under the window while it records over it, and at the end of
+    // The plain recorder: it plays its buffer under the window while it records over it, and at the end of
     // each beat copies the buffer out and back in reverse order. Clearing zeroes the buffers and keeps the place.
     struct Flipping
     {

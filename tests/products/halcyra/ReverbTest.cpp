@@ -11,7 +11,7 @@ using namespace test;
 
 constexpr double period = 6.28318530718;
 
-/** The ring as the reverb's description gives it, one sample, one line and one all-pass at a time, in doubles with
+/** The ring written out plainly, one sample, one line and one all-pass at a time, in doubles with
     float buffers: slow, and written without any of the shortcuts of `ReverbAPL`. */
 class LineByLineReverb
 {
