@@ -35,7 +35,7 @@ public:
     void update(const TransportState& newTransport)
     {
         transport = newTransport;
-        if (!(transport.timeSigUpper > 0.0 && transport.bpm > 0.0)) return;
+        if (!(transport.timeSigUpper > 0.0 && transport.bpm > 0.0 && std::isfinite(transport.bpm))) return;
 
         const double bars = transport.timeSigLower / transport.timeSigUpper * transport.ppqPosition * 0.25;
         blockStartPhase = std::isfinite(bars) && bars > 0.0 ? std::fmod(bars, noteLength) / noteLength : 0.0;

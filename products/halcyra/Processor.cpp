@@ -9,7 +9,7 @@ using Aurvex::decibelsToGain;
 namespace
 {
 constexpr double fallbackBpm = 120.0;
-constexpr double fastestBpm = 1000.0;
+constexpr double fastestEchoBpm = 1000.0; // The reverse recorder's shortest beat. The clocks take any tempo.
 constexpr int logIntervalMs = 500;
 
 template <typename Choice>
@@ -33,18 +33,19 @@ TemplateEffectAudioProcessor::~TemplateEffectAudioProcessor()
 
 void TemplateEffectAudioProcessor::beginBlock()
 {
-    double bpm = fallbackBpm;
+    double echoBpm = fallbackBpm;
     if (const auto position = getTransport())
     {
         const auto signature = position->getTimeSignature().orFallback(juce::AudioPlayHead::TimeSignature{});
-        bpm = std::min(position->getBpm().orFallback(fallbackBpm), fastestBpm);
+        const double hostBpm = position->getBpm().orFallback(fallbackBpm);
         effect.setTransport({.ppqPosition = std::max(0.0, position->getPpqPosition().orFallback(0.0)),
                              .timeSigUpper = static_cast<double>(signature.numerator),
                              .timeSigLower = static_cast<double>(signature.denominator),
-                             .bpm = bpm,
+                             .bpm = hostBpm,
                              .isPlaying = position->getIsPlaying()});
+        if (hostBpm > 0.0) echoBpm = std::min(hostBpm, fastestEchoBpm);
     }
-    effect.getEchoEngine().setBpm(bpm > 0.0 ? bpm : fallbackBpm);
+    effect.getEchoEngine().setBpm(echoBpm);
 }
 
 void TemplateEffectAudioProcessor::parameterChanged(const juce::String& id)

@@ -31,6 +31,20 @@ TEST(Halcyra, DuckerFollowsTheInputOrTheBeat)
     EXPECT_NEAR(wetChangeDb(synced, -18.0, 0.874, 0.876), toDb(1.0 - 0.85 / 8.0), 0.05);
 }
 
+TEST(Halcyra, SyncedDuckerKeepsTempiThatTheEchoCannot)
+{
+    // With the transport stopped the beat runs freely from the start. At 1200 BPM it is 2400 samples long, and a
+    // second of settling is twenty beats, so the render starts on a beat.
+    auto rig = HalcyraRig::echoOnly(
+        {{ids::echoSteps[4], 0}, {ids::echoSteps[0], 1}, {ids::mainDucker, 100}, {ids::mainSync, 1}});
+    rig.transport.bpm = 1200.0;
+    const Signal output = rig.settle().render(sine(8000.0, 0.1, 48000)).left;
+
+    // Two cycles of the tone, at the start and in the middle of the eleventh beat.
+    const auto levelAt = [&](double seconds) { return levelDb(part(output, seconds, seconds + 0.00025)); };
+    EXPECT_NEAR(levelAt(0.525 - 0.000125) - levelAt(0.5), toDb(0.15), 0.3);
+}
+
 TEST(Halcyra, LiftOffRaisesQuietSoundsMostAndOutputFollowsItsLaw)
 {
     EXPECT_NEAR(wetChangeDb({{ids::glueCompressor, 1}}, -60.0, 0.5, 1.0), 6.02 - 0.75, 0.1);

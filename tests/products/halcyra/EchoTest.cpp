@@ -39,6 +39,28 @@ TEST(HalcyraEcho, LandsOnTheGridForEachFeelAndTempo)
     }
 }
 
+TEST(HalcyraEcho, EchoesBetweenSamplesLeanTowardsTheOlderOne)
+{
+    // The fifth step lies 2880000 / BPM samples back at 48 kHz; at 120 BPM that is exactly 24000.
+    const auto play = [](double bpm)
+    {
+        auto rig = HalcyraRig::echoOnly();
+        rig.transport.bpm = bpm;
+        return rig.settle().render(impulse(26000)).left;
+    };
+    const Signal whole = play(120.0);
+
+    for (const double fraction : {0.25, 0.75})
+    {
+        const Signal between = play(2880000.0 / (24000.0 + fraction));
+        double largestError = 0.0;
+        for (std::size_t i = 23990; i < 26000; ++i)
+            largestError =
+                std::max(largestError, std::abs(between[i] - ((1.0 - fraction) * whole[i] + fraction * whole[i - 1])));
+        EXPECT_LT(largestError, 1.0e-6 * peak(whole)) << fraction;
+    }
+}
+
 TEST(HalcyraEcho, SustainSoftStepsAndFeedbackSetTheLevels)
 {
     Signal note = sine(400.0, 0.1, 12000);
@@ -72,6 +94,66 @@ TEST(HalcyraEcho, ReversePlaysEachBeatBackwardsInTheNext)
     rig.render(impulse(24000, 12000));
     rig.transport.bpm = 121.0;
     EXPECT_LT(peak(rig.render(Signal(72000)).left), 1.0e-6) << "a new tempo starts with an empty recorder";
+}
+
+TEST(HalcyraEcho, ReverseRecorderCopiesAndFlipsEachBeatInEffect)
+{
+    // The plain recorder: it plays its buffer under the window while it records over it, and at the end of
+    // each beat copies the buffer out and back in reverse order. Clearing zeroes the buffers and keeps the place.
+    struct Flipping
+    {
+        explicit Flipping(int length) : record(static_cast<std::size_t>(length)), window(record.size())
+        {
+            for (int i = 0; i < length; ++i)
+                window[static_cast<std::size_t>(i)] = (1.0 - std::cos(i * 2.0 * std::numbers::pi / (length - 1))) * 0.5;
+        }
+
+        double process(double x)
+        {
+            const double out = record[position] * window[position];
+            record[position] = x;
+            if (++position == record.size())
+            {
+                position = 0;
+                std::ranges::reverse(record);
+            }
+            return out;
+        }
+
+        std::vector<double> record, window;
+        std::size_t position = 0;
+    };
+
+    constexpr double sampleRate = 8000.0;
+    ReverseRecorder recorder;
+    recorder.setSampleRate(sampleRate);
+    const Signal input = noise(0.5, 120000);
+
+    struct Case
+    {
+        double bpm;
+        int beatLength;
+        std::size_t clearAt;
+    };
+    for (const auto& [bpm, beatLength, clearAt] : {Case{120, 4000, 6500}, Case{7, 48000, 9100}, Case{1000, 480, 2990}})
+    {
+        recorder.setBpm(bpm);
+        Flipping expected(beatLength);
+        double largestError = 0.0, loudest = 0.0;
+        for (std::size_t i = 0; i < input.size(); ++i)
+        {
+            if (i == clearAt)
+            {
+                recorder.clear();
+                std::ranges::fill(expected.record, 0.0);
+            }
+            const double want = expected.process(input[i]);
+            largestError = std::max(largestError, std::abs(recorder.process(input[i], true).left() - want));
+            loudest = std::max(loudest, std::abs(want));
+        }
+        EXPECT_LT(largestError, 1.0e-12) << bpm;
+        EXPECT_GT(loudest, 0.25) << bpm;
+    }
 }
 
 TEST(HalcyraEcho, SwitchingOffAndOnForgetsEverything)
@@ -123,6 +205,35 @@ TEST(HalcyraEcho, TexturesNarrowDarkenAndWobble)
         if (texture == 0) cleanTrebleDb = trebleDb;
         else EXPECT_LT(trebleDb, cleanTrebleDb - 3.0) << texture;
     }
+}
+
+TEST(HalcyraEcho, TexturesSetTheLevelOfQuietEchoes)
+{
+    // Below the tape's knee its gain is the wet share through drive and make-up, plus the dry share. Below 1/256 the
+    // crusher silences its share. The tone enters on the left, so the narrowing leaves 1 - w / 2 of it there.
+    const auto tapeGain = [](double drivePercent)
+    {
+        const double a = drivePercent / 100.0;
+        return std::sqrt(a) * std::pow(10.0, a * (48.0 - 36.0) / 20.0) + 1.0 - std::sqrt(a);
+    };
+    struct Case
+    {
+        float texture;
+        double expectedDb;
+    };
+    const auto play = [](float texture)
+    {
+        auto rig = HalcyraRig::echoOnly({{ids::echoSteps[4], 0}, {ids::echoSteps[0], 1}, {ids::echoFlavor, texture}});
+        const auto output = rig.settle().render({sine(1000.0, 0.001, 72000), Signal(72000)});
+        return levelDb(part(output.left, 0.5, 1.5));
+    };
+
+    const double cleanDb = play(0);
+    for (const auto& [texture, expectedDb] : {
+             Case{1, toDb((1.0 - 0.51 / 2.0) * tapeGain(35.0)) - 0.15},
+             Case{2, toDb((1.0 - 1.0 / 2.0) * tapeGain(20.0) * (1.0 - std::sqrt(0.1))) - 0.8},
+         })
+        EXPECT_NEAR(play(texture) - cleanDb, expectedDb, 0.1) << texture;
 }
 
 TEST(HalcyraEcho, LofiKeepsItsLowRateWhenSwitchedOffAndOn)
