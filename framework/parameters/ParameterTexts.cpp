@@ -24,7 +24,14 @@ ParameterText switchText(const juce::String& off, const juce::String& on)
 
 ParameterText choiceText(const juce::StringArray& choices)
 {
-    return {[choices](float value) { return choices[std::max(0, static_cast<int>(value + 0.5f))]; },
+    const auto shown = [choices](float value)
+    {
+        // The first entry that the value lies below the middle of. Rounding value + 0.5 would round 0.49999997 up.
+        for (int index = 0; index < choices.size(); ++index)
+            if (value < static_cast<float>(index) + 0.5f) return choices[index];
+        return juce::String();
+    };
+    return {shown,
             [choices](const juce::String& text) { return static_cast<float>(std::max(0, choices.indexOf(text))); }};
 }
 

@@ -106,6 +106,17 @@ TEST(Parameters, ConvertTextsBothWays)
     EXPECT_NEAR(recorder.parameters.getParameter("b").getValueForText("632.456"), 0.5f, 1.0e-6f);
 }
 
+TEST(Parameters, ShowTheFirstChoiceThatTheValueLiesBelowTheMiddleOf)
+{
+    const auto shown = choiceText({"ONE", "TWO"}).valueToTextFunction;
+    for (const auto& [value, text] : {std::pair{-1.0f, "ONE"},
+                                      {std::nextafter(0.5f, 0.0f), "ONE"},
+                                      {0.5f, "TWO"},
+                                      {std::nextafter(1.5f, 0.0f), "TWO"},
+                                      {1.5f, ""}})
+        EXPECT_EQ(shown(value), text) << value;
+}
+
 TEST(HostState, ClampsIgnoresOrDefaultsWhatItCannotUse)
 {
     Recorder recorder;
