@@ -67,6 +67,34 @@ TEST(Kassomi, SteadyLevelsAreSaturatedLimitedAndQuantised)
     }
 }
 
+TEST(Kassomi, ShelfTakesFourDecibelsAtTheTop)
+{
+    // At half the sample rate a high shelf has its full gain, wherever its corner lies.
+    Signal input(24000);
+    for (std::size_t i = 0; i < input.size(); ++i)
+        input[i] = i % 2 == 0 ? 0.5f : -0.5f;
+
+    const auto output = SettledRig().render(input);
+    EXPECT_NEAR(std::abs(output.left.back()), std::round(0.5 * fromDb(-4.0) * 4096.0) / 4096.0, 1.0e-6);
+}
+
+TEST(Kassomi, LimiterLetsGoOverATenthOfASecond)
+{
+    // 6 dB over at first. Each sample below takes 1 - exp(-4.605 / 4800) of what is left of the reduction away.
+    constexpr std::size_t loudLength = 9600;
+    Signal input(loudLength + 9600, 0.5f);
+    std::fill_n(input.begin(), loudLength, 2.0f);
+    const auto output = SettledRig().render(input);
+
+    for (const double quietSamples : {2400.0, 4800.0})
+    {
+        const double reductionDb = toDb(2.0) * std::exp(-4.605 * quietSamples / 4800.0);
+        const double expected = std::round(0.5 * fromDb(-reductionDb) * 4096.0) / 4096.0;
+        const std::size_t at = loudLength + static_cast<std::size_t>(quietSamples) - 1 + latency;
+        EXPECT_NEAR(output.left[at], expected, 1.0e-6) << quietSamples;
+    }
+}
+
 TEST(Kassomi, StaticIsBuzzAndPinkHissOnBothSides)
 {
     const auto output = SettledRig({{ids::noise, 50}}).render(Signal(96000));
@@ -121,6 +149,18 @@ TEST(Kassomi, WashRingsOnInTheChannelThatWasPlayed)
     // A pass of 47 ms on average loses a tenth, and what the damping takes.
     const auto levelDb = [&](std::size_t start) { return toDb(rms(SignalView(response).subspan(start, 24000))); };
     EXPECT_NEAR(levelDb(48000) - levelDb(96000), 21.0, 2.0);
+}
+
+TEST(Kassomi, WashShareGrowsWithTheSquareOfItsControl)
+{
+    // The dry share of the first sample after the latency; the noise adds at most a fiftieth of the wet share.
+    const float dry = SettledRig().render(impulse(2048, 0, 0.5f)).left[latency];
+    for (const float wash : {100.0f, 50.0f, 20.0f})
+    {
+        const double share = std::pow(wash / 100.0, 2.0) / 2.85;
+        const auto output = SettledRig({{ids::wash, wash}}).render(impulse(2048, 0, 0.5f));
+        EXPECT_NEAR(output.left[latency] / dry, 1.0 - share, 0.02 * share) << wash;
+    }
 }
 
 TEST(Kassomi, MetersShowInputAndOutput)
