@@ -56,6 +56,8 @@ TEST(Kassomi, SteadyLevelsAreSaturatedLimitedAndQuantised)
              Case{0.5f, 0, 80, 0.5},
              Case{0.00012f, 0, 80, 0.0},
              Case{-0.00013f, 0, 80, -1.0 / 4096.0},
+             Case{2.5f / 4096.0f, 0, 80, 3.0 / 4096.0},   // Halves go away from zero,
+             Case{-2.5f / 4096.0f, 0, 80, -3.0 / 4096.0}, // judged in single precision.
              Case{2.0f, 0, 80, 1.0},
              Case{2.0f, 0, 100, fromDb(12.0)},
              Case{0.5f, 0, 0, 0.5 * fromDb(-48.0)},
