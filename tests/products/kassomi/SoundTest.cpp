@@ -174,5 +174,21 @@ TEST(Kassomi, MetersShowInputAndOutput)
     EXPECT_NEAR(levels.getLevel(AurvexEffect::inputLevelMeter), 0.75, 0.005);
     EXPECT_NEAR(levels.getLevel(AurvexEffect::outputLevelMeter), 0.5, 0.01);
 }
+TEST(Kassomi, ShowsAndReadsItsTexts)
+{
+    Rig rig = Rig::of<TemplateEffectAudioProcessor>();
+    const auto& parameters = rig.processor->getParameterManager();
+    for (const auto& [id, value, text] : {std::tuple{ids::magic, 1.0f, "on"},
+                                          {ids::magic, 0.0f, "off"},
+                                          {ids::output, 80.0f, "80.00"},
+                                          {ids::shape, 3.0f, "3.00"}})
+    {
+        const auto& parameter = parameters.getParameter(id);
+        EXPECT_EQ(parameter.getText(parameter.convertTo0to1(value), 32), text);
+        EXPECT_EQ(parameter.convertFrom0to1(parameter.getValueForText(text)), value);
+    }
+    EXPECT_EQ(parameters.getParameter(ids::magic).getValueForText("On"), 0.0f); // Only the exact text switches on.
+}
+
 } // namespace
 } // namespace kivo::kassomi
