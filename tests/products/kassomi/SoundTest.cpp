@@ -116,6 +116,30 @@ TEST(Kassomi, StaticIsBuzzAndPinkHissOnBothSides)
     EXPECT_NEAR(hissDb(600.0) - hissDb(4800.0), 8.0, 2.5); // About 3 dB per octave.
 }
 
+TEST(Kassomi, StaticBuzzFallsThroughEachCycle)
+{
+    // The settling half second is 30 whole cycles of 800 samples, so the buzz starts its cycle again as the output
+    // begins, a latency late. Averaged over fifty cycles the hiss is gone, and the saw stands at 1 - 2 x phase.
+    constexpr std::size_t cycle = 800;
+    const auto output = SettledRig({{ids::noise, 100}}).render(Signal(50 * cycle + latency));
+
+    for (const double phase : {0.25, 0.75})
+    {
+        double sum = 0.0;
+        std::size_t count = 0;
+        for (std::size_t i = latency; i < output.left.size(); ++i)
+        {
+            const double at = static_cast<double>((i - latency) % cycle) / cycle;
+            if (std::abs(at - phase) < 0.05)
+            {
+                sum += output.left[i];
+                ++count;
+            }
+        }
+        EXPECT_NEAR(sum / static_cast<double>(count), 0.0625 * (1.0 - 2.0 * phase), 0.004) << phase;
+    }
+}
+
 TEST(Kassomi, ShapeMirrorsAToneAroundItsHoldRate)
 {
     for (const auto& [shape, heldSamples] : {std::pair{2.0f, 5}, {10.0f, 16}})
