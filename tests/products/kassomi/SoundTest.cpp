@@ -56,6 +56,8 @@ TEST(Kassomi, SteadyLevelsAreSaturatedLimitedAndQuantised)
              Case{0.5f, 0, 80, 0.5},
              Case{0.00012f, 0, 80, 0.0},
              Case{-0.00013f, 0, 80, -1.0 / 4096.0},
+             Case{2.5f / 4096.0f, 0, 80, 3.0 / 4096.0},   // Halves go away from zero,
+             Case{-2.5f / 4096.0f, 0, 80, -3.0 / 4096.0}, // judged in single precision.
              Case{2.0f, 0, 80, 1.0},
              Case{2.0f, 0, 100, fromDb(12.0)},
              Case{0.5f, 0, 0, 0.5 * fromDb(-48.0)},
@@ -64,6 +66,34 @@ TEST(Kassomi, SteadyLevelsAreSaturatedLimitedAndQuantised)
     {
         const auto result = SettledRig({{ids::heat, heat}, {ids::output, output}}).render(Signal(24000, input));
         EXPECT_NEAR(result.left.back(), expected, 1.0e-6) << input << " " << heat << " " << output;
+    }
+}
+
+TEST(Kassomi, ShelfTakesFourDecibelsAtTheTop)
+{
+    // At half the sample rate a high shelf has its full gain, wherever its corner lies.
+    Signal input(24000);
+    for (std::size_t i = 0; i < input.size(); ++i)
+        input[i] = i % 2 == 0 ? 0.5f : -0.5f;
+
+    const auto output = SettledRig().render(input);
+    EXPECT_NEAR(std::abs(output.left.back()), std::round(0.5 * fromDb(-4.0) * 4096.0) / 4096.0, 1.0e-6);
+}
+
+TEST(Kassomi, LimiterLetsGoOverATenthOfASecond)
+{
+    // 6 dB over at first. Each sample below takes 1 - exp(-4.605 / 4800) of what is left of the reduction away.
+    constexpr std::size_t loudLength = 9600;
+    Signal input(loudLength + 9600, 0.5f);
+    std::fill_n(input.begin(), loudLength, 2.0f);
+    const auto output = SettledRig().render(input);
+
+    for (const double quietSamples : {2400.0, 4800.0})
+    {
+        const double reductionDb = toDb(2.0) * std::exp(-4.605 * quietSamples / 4800.0);
+        const double expected = std::round(0.5 * fromDb(-reductionDb) * 4096.0) / 4096.0;
+        const std::size_t at = loudLength + static_cast<std::size_t>(quietSamples) - 1 + latency;
+        EXPECT_NEAR(output.left[at], expected, 1.0e-6) << quietSamples;
     }
 }
 
@@ -84,6 +114,30 @@ TEST(Kassomi, StaticIsBuzzAndPinkHissOnBothSides)
         return toDb(power) / 2.0;
     };
     EXPECT_NEAR(hissDb(600.0) - hissDb(4800.0), 8.0, 2.5); // About 3 dB per octave.
+}
+
+TEST(Kassomi, StaticBuzzFallsThroughEachCycle)
+{
+    // The settling half second is 30 whole cycles of 800 samples, so the buzz starts its cycle again as the output
+    // begins, a latency late. Averaged over fifty cycles the hiss is gone, and the saw stands at 1 - 2 x phase.
+    constexpr std::size_t cycle = 800;
+    const auto output = SettledRig({{ids::noise, 100}}).render(Signal(50 * cycle + latency));
+
+    for (const double phase : {0.25, 0.75})
+    {
+        double sum = 0.0;
+        std::size_t count = 0;
+        for (std::size_t i = latency; i < output.left.size(); ++i)
+        {
+            const double at = static_cast<double>((i - latency) % cycle) / cycle;
+            if (std::abs(at - phase) < 0.05)
+            {
+                sum += output.left[i];
+                ++count;
+            }
+        }
+        EXPECT_NEAR(sum / static_cast<double>(count), 0.0625 * (1.0 - 2.0 * phase), 0.004) << phase;
+    }
 }
 
 TEST(Kassomi, ShapeMirrorsAToneAroundItsHoldRate)
@@ -123,6 +177,18 @@ TEST(Kassomi, WashRingsOnInTheChannelThatWasPlayed)
     EXPECT_NEAR(levelDb(48000) - levelDb(96000), 21.0, 2.0);
 }
 
+TEST(Kassomi, WashShareGrowsWithTheSquareOfItsControl)
+{
+    // The dry share of the first sample after the latency; the noise adds at most a fiftieth of the wet share.
+    const float dry = SettledRig().render(impulse(2048, 0, 0.5f)).left[latency];
+    for (const float wash : {100.0f, 50.0f, 20.0f})
+    {
+        const double share = std::pow(wash / 100.0, 2.0) / 2.85;
+        const auto output = SettledRig({{ids::wash, wash}}).render(impulse(2048, 0, 0.5f));
+        EXPECT_NEAR(output.left[latency] / dry, 1.0 - share, 0.02 * share) << wash;
+    }
+}
+
 TEST(Kassomi, MetersShowInputAndOutput)
 {
     SettledRig rig({{ids::output, 60}});
@@ -132,5 +198,21 @@ TEST(Kassomi, MetersShowInputAndOutput)
     EXPECT_NEAR(levels.getLevel(AurvexEffect::inputLevelMeter), 0.75, 0.005);
     EXPECT_NEAR(levels.getLevel(AurvexEffect::outputLevelMeter), 0.5, 0.01);
 }
+TEST(Kassomi, ShowsAndReadsItsTexts)
+{
+    Rig rig = Rig::of<TemplateEffectAudioProcessor>();
+    const auto& parameters = rig.processor->getParameterManager();
+    for (const auto& [id, value, text] : {std::tuple{ids::magic, 1.0f, "on"},
+                                          {ids::magic, 0.0f, "off"},
+                                          {ids::output, 80.0f, "80.00"},
+                                          {ids::shape, 3.0f, "3.00"}})
+    {
+        const auto& parameter = parameters.getParameter(id);
+        EXPECT_EQ(parameter.getText(parameter.convertTo0to1(value), 32), text);
+        EXPECT_EQ(parameter.convertFrom0to1(parameter.getValueForText(text)), value);
+    }
+    EXPECT_EQ(parameters.getParameter(ids::magic).getValueForText("On"), 0.0f); // Only the exact text switches on.
+}
+
 } // namespace
 } // namespace kivo::kassomi
