@@ -198,14 +198,16 @@ TEST(Kassomi, MetersShowInputAndOutput)
     EXPECT_NEAR(levels.getLevel(AurvexEffect::inputLevelMeter), 0.75, 0.005);
     EXPECT_NEAR(levels.getLevel(AurvexEffect::outputLevelMeter), 0.5, 0.01);
 }
+
 TEST(Kassomi, ShowsAndReadsItsTexts)
 {
     Rig rig = Rig::of<TemplateEffectAudioProcessor>();
     const auto& parameters = rig.processor->getParameterManager();
     for (const auto& [id, value, text] : {std::tuple{ids::magic, 1.0f, "on"},
                                           {ids::magic, 0.0f, "off"},
-                                          {ids::output, 80.0f, "80.00"},
-                                          {ids::shape, 3.0f, "3.00"}})
+                                          {ids::output, 80.0f, "80"},
+                                          {ids::mix, 33.3f, "33.3"},
+                                          {ids::shape, 3.0f, "3"}})
     {
         const auto& parameter = parameters.getParameter(id);
         EXPECT_EQ(parameter.getText(parameter.convertTo0to1(value), 32), text);
@@ -213,6 +215,5 @@ TEST(Kassomi, ShowsAndReadsItsTexts)
     }
     EXPECT_EQ(parameters.getParameter(ids::magic).getValueForText("On"), 0.0f); // Only the exact text switches on.
 }
-
 } // namespace
 } // namespace kivo::kassomi
