@@ -32,6 +32,7 @@ void MLProcessor::reset()
 {
     inputWindows = {};
     clearStates();
+    resting = false;
 
     std::array<Stereo, maxRunLength> unheard;
     for (std::size_t step = 0; step < warmUpSteps; step += unheard.size())
@@ -43,23 +44,37 @@ void MLProcessor::processWet(FrameRun frames)
     for (std::size_t i = 0; i < frames.size(); ++i)
     {
         const Stereo x = frames[i] * inputGain;
-        inputWindows[0][historyLength + i] = static_cast<float>(x.left());
-        inputWindows[1][historyLength + i] = static_cast<float>(x.right());
+        inputWindows[0][catchUpLength + historyLength + i] = static_cast<float>(x.left());
+        inputWindows[1][catchUpLength + historyLength + i] = static_cast<float>(x.right());
     }
 
-    // Unheard models rest. With their windows kept full they catch up early in the fade that brings them back.
-    if (isDryOnly()) clearStates();
-    else runModels(frames);
+    // An unheard model rests, and its input is only remembered. When it is heard again it retraces that input.
+    if (isDryOnly()) resting = true;
+    else
+    {
+        if (resting) catchUp();
+        runModels(frames);
+    }
 
     for (auto& window : inputWindows)
-        std::shift_left(window.begin(), window.begin() + historyLength + frames.size(), std::ssize(frames));
+        std::shift_left(window.begin(), window.begin() + catchUpLength + historyLength + frames.size(),
+                        std::ssize(frames));
 }
 
 void MLProcessor::runModels(FrameRun output)
 {
-    NeuralModel::forward(models, {inputWindows[0].data(), inputWindows[1].data()}, output);
+    NeuralModel::forward(models, {&inputWindows[0][catchUpLength], &inputWindows[1][catchUpLength]}, output);
     for (Stereo& frame : output)
         frame *= outputGain;
+}
+
+void MLProcessor::catchUp()
+{
+    clearStates();
+    std::array<Stereo, maxRunLength> unheard;
+    for (std::size_t start = 0; start < catchUpLength; start += unheard.size())
+        NeuralModel::forward(models, {&inputWindows[0][start], &inputWindows[1][start]}, unheard);
+    resting = false;
 }
 
 void MLProcessor::clearStates()

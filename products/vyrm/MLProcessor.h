@@ -22,6 +22,10 @@ public:
 private:
     static constexpr std::size_t historyLength = Aurvex::NeuralModel::windowLength - 1;
 
+    /** How far back a model that comes out of rest retraces its input. The state forgets its start within a few
+        hundred steps even when driven hard, so it then stands where it would if it had run all along. */
+    static constexpr std::size_t catchUpLength = 4 * Aurvex::maxRunLength;
+
     void loadModel();
 
     /** Leaves the models as a long silence would. */
@@ -30,11 +34,13 @@ private:
     void processWet(Aurvex::FrameRun frames) override;
     void processDry(Aurvex::FrameRun frames) override;
     void runModels(Aurvex::FrameRun output);
+    void catchUp();
     void clearStates();
 
     std::array<Aurvex::NeuralModel, 2> models;
-    std::array<std::array<float, historyLength + Aurvex::maxRunLength>, 2>
-        inputWindows{}; // Those of a whole block, overlapping.
+    std::array<std::array<float, catchUpLength + historyLength + Aurvex::maxRunLength>, 2>
+        inputWindows{}; // The recent past, then the windows of a whole run, overlapping.
+    bool resting = false;
     Aurvex::Delay::DelayInSamplesStaticStereo<latencySamples> dryDelay;
 };
 } // namespace kivo::vyrm

@@ -154,6 +154,30 @@ TEST(Vyrm, TheLatestOfAFloodOfChangesArrives)
     EXPECT_NEAR(gainDb(rig, 1000.0, -70.0, 44100.0) - before, 12.0 - 6.77, 0.05);
 }
 
+TEST(Vyrm, UndoesWhatItDidBeforeTheTapeWhenThatAudioComesOut)
+{
+    // Hot raises the level into the tape by 10 dB more and lowers it after by 6 dB more, both over 20 ms. When the
+    // lowering waits for the raised audio, the two glides run side by side: the level climbs to +4 dB, overshooting
+    // to +4.30 dB where the product of the glides peaks. Early it would first dip by 6 dB, late it would near +10 dB.
+    Rig rig = create();
+    neutralise(rig);
+    rig.prepare(44100.0);
+    const Signal tone = sine(2205.0, fromDb(-70.0), 22050, 44100.0); // 20 samples a cycle
+    const double before = rms(tail(rig.render(tone).left, 2000));
+
+    const Signal output = rig.set({{ids::input, 1}}).render(tone).left;
+    double lowestDb = 0.0, highestDb = 0.0;
+    for (std::size_t start = 0; start + 40 <= output.size(); start += 20)
+    {
+        const double levelDb = toDb(rms(SignalView(output).subspan(start, 40)) / before);
+        lowestDb = std::min(lowestDb, levelDb);
+        highestDb = std::max(highestDb, levelDb);
+    }
+    EXPECT_GT(lowestDb, -0.05);
+    EXPECT_NEAR(highestDb, 4.30, 0.05);
+    EXPECT_NEAR(toDb(rms(tail(output, 2000)) / before), 4.0, 0.05);
+}
+
 TEST(Vyrm, HissComesWithTheProgrammeAndDiesAway)
 {
     Rig rig = create();

@@ -72,5 +72,32 @@ TEST_F(TapeModel, NeitherRingsNorEchoesAheadWhenOverdriven)
     EXPECT_LT(peak(output), 2.0);
     EXPECT_LT(peak(tail(output, 600)), 1.0e-5);
 }
+
+TEST_F(TapeModel, ComesBackFromRestAsIfItHadRunAllAlong)
+{
+    // Driven hard, where the model remembers longest.
+    const Signal input = noise(10.0, 9600, 5);
+    std::vector<Aurvex::Stereo> rested(input.begin(), input.end()), heard(rested);
+    const std::size_t fadeStart = 4800;
+    const std::size_t fadeLength = 2400; // 50 ms
+
+    MLProcessor running;
+    running.prepare(testRate);
+    running.process(heard);
+
+    tape.setMix(0.0);
+    tape.prepare(testRate);
+    tape.process(std::span(rested).first(fadeStart));
+    tape.setMix(100.0);
+    tape.process(std::span(rested).subspan(fadeStart));
+
+    for (std::size_t k = 0; k < fadeLength; ++k)
+    {
+        const std::size_t i = fadeStart + k;
+        const double wet = static_cast<double>(k + 1) / fadeLength;
+        const double expected = (1.0 - wet) * input[i - MLProcessor::latencySamples] + wet * heard[i].left();
+        ASSERT_NEAR(rested[i].left(), expected, 1.0e-6) << k;
+    }
+}
 } // namespace
 } // namespace kivo::vyrm
