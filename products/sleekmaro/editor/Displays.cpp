@@ -93,9 +93,12 @@ void LogGrid::paint(juce::Graphics& g)
     const auto plot = getLocalBounds().reduced(margin);
     g.setFont(font);
 
+    // In single precision, from the margin: a grid narrower than its margins crowds its lines just left of it.
+    const auto lineWidth = static_cast<float>(plot.getWidth() - 2);
     for (const int hz : {20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000})
     {
-        const int x = margin + static_cast<int>((plot.getWidth() - 2) * Aurvex::AudibleRange::positionOf(hz));
+        const float position = std::log2(hz / 20.0f) / std::log2(1000.0f);
+        const int x = static_cast<int>(lineWidth * position + static_cast<float>(margin));
         g.setColour(juce::Colours::white.withAlpha(juce::uint8{0x33}));
         g.fillRect(x, margin, 1, plot.getHeight());
 

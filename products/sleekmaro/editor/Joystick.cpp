@@ -80,11 +80,7 @@ Node Joystick::nodeAt(juce::Point<int> position) const
 
 juce::Label& Joystick::updateReadout(Node node)
 {
-    const auto oneDecimal = [this](const char* id)
-    {
-        const float value = manager.getParameterValue(id);
-        return juce::String(std::abs(value) < 0.05f ? 0.0f : value, 1); // Never "-0.0".
-    };
+    const auto oneDecimal = [this](const char* id) { return juce::String(manager.getParameterValue(id), 1); };
     const auto write = [](juce::Label& label, const juce::String& text) -> juce::Label&
     {
         label.setText(text, juce::dontSendNotification);
@@ -95,6 +91,8 @@ juce::Label& Joystick::updateReadout(Node node)
     if (node == Node::center) return write(readouts.hintReadout, "THRESHOLD: " + level);
     if (!isPeak(node)) return write(readouts.offsetReadout, "OFFSET: " + level);
 
+    // The offset label follows a peak too, in case it still shows from a shelf next to it.
+    write(readouts.offsetReadout, "OFFSET: " + level);
     const auto& peak = parametersOf(node);
     const juce::String hz(static_cast<int>(manager.getParameterValue(peak.frequency)));
     return write(readouts.frequencyReadout,

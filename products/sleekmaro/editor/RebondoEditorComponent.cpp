@@ -95,6 +95,7 @@ RebondoEditorComponent::RebondoEditorComponent(TemplateEffectAudioProcessor& pro
                    {{fonts::label(10.0f), juce::Colours::white.withAlpha(juce::uint8{0xcc})}})
 {
     setWantsKeyboardFocus(true);
+    outputLabel.setBorderSize({}); // "100" fills it.
     peakMeter.setHoverLabel(&meterLabel);
     peakMeter.setMouseCursor(juce::MouseCursor::PointingHandCursor);
 

@@ -135,6 +135,17 @@ TEST_F(SleekmaroEditor, HoveringANodeSelectsItAndReadsItOut)
     EXPECT_NE(rig.getVisibleTexts(), hint);
 }
 
+TEST_F(SleekmaroEditor, APeakReachedStraightFromAShelfTakesOverItsOffset)
+{
+    rig.set({{ids::lowShelfOffset, -3}, {ids::leftPeak.offset, -6}});
+    rig.settle();
+
+    rig.moveTo(at(20, -35));
+    rig.moveTo(at(316, -38.3));
+    EXPECT_EQ(rig.getVisibleTexts(),
+              (Texts{"OFFSET: -6.0 dB", "OFFSET: 316 Hz / -6.0 dB / 0.5 Q - SCROLL TO ADJUST Q"}));
+}
+
 TEST_F(SleekmaroEditor, CaptionsComeAndGoWithThePointer)
 {
     for (const auto& [position, text] : {std::pair<Point, const char*>{{28, 10}, "SELECT COLOR: GREEN"},
