@@ -31,6 +31,17 @@ Gesture typing(Point position, const juce::String& text)
             }};
 }
 
+/** Opens the box, empties it and presses Return. */
+Gesture erasing(Point position)
+{
+    return {position, [=](EditorRig& rig)
+            {
+                rig.doubleClick(position);
+                rig.pressKey(juce::KeyPress(juce::KeyPress::backspaceKey));
+                rig.type("\n");
+            }};
+}
+
 bool shows(EditorRig& rig, const std::string& text)
 {
     rig.settle();
@@ -76,6 +87,10 @@ TEST(RebondoEditor, EveryControlReachesItsParameterAndShowsIt)
         {ids::pan, 0, typing(valueLineOf(layout::panKnob), "-3x5\n"), -35},
         {ids::highCut, 100, typing(valueLineOf(layout::highCutKnob), "99999\n"), 20000},
         {ids::timeMs, 250, typing(readout, "12.5\n"), 12.5f, {{ids::mode, freeMode}}},
+        {ids::pan, 40, erasing(valueLineOf(layout::panKnob)), 0},
+        {ids::timeMs, 250, erasing(readout), 0, {{ids::mode, freeMode}}},
+        // The readout's box opens on the whole number nearest the time.
+        {ids::timeMs, 12.5f, typing(readout, "\n"), 13, {{ids::mode, freeMode}}},
         {ids::timeMs, 0, drag(readout, {0, -125}), 156.25f, {{ids::mode, freeMode}}},
     };
     auto rig = EditorRig::of<TemplateEffectAudioProcessor>();
@@ -123,6 +138,38 @@ TEST(RebondoEditor, HoveringShowsTheValue)
         rig.moveAway();
         EXPECT_TRUE(looksSame(rig.look(bounds.withHeight(layout::valueLine)), idle));
     }
+}
+
+TEST(RebondoEditor, KnobsStepThroughTheNearestOfTheirFrames)
+{
+    auto rig = EditorRig::of<TemplateEffectAudioProcessor>();
+    const auto lookAt = [&rig](const char* id, layout::Bounds knob, float normalised)
+    {
+        rig.processor->getParameterManager().getParameter(id).setValueNotifyingHost(normalised);
+        rig.settle();
+        return rig.look(knob.withTrimmedTop(layout::valueLine));
+    };
+
+    // Each 127th of the range shows a frame of its own. Below 10, the milliseconds lie closer than the time's steps.
+    rig.set({{ids::mode, freeMode}});
+    for (const auto& [id, knob, first] : {std::tuple{ids::timeMs, layout::timeKnob, 10},
+                                          {ids::lowCut, layout::lowCutKnob, 0},
+                                          {ids::pan, layout::panKnob, 0},
+                                          {ids::attack, layout::attackKnob, 0}})
+    {
+        juce::Image previous = lookAt(id, knob, static_cast<float>(first) / 127.0f);
+        for (int frame = first + 1; frame < 128; ++frame)
+        {
+            const juce::Image shown = lookAt(id, knob, static_cast<float>(frame) / 127.0f);
+            EXPECT_FALSE(looksSame(shown, previous)) << id << " at frame " << frame;
+            previous = shown;
+        }
+    }
+
+    // The centre lies 63.5 frames from the first and rounds to 64, as does a pan of +1 (64.1); -1 (62.9) rounds to 63.
+    const juce::Image centre = lookAt(ids::pan, layout::panKnob, 0.5f);
+    EXPECT_TRUE(looksSame(lookAt(ids::pan, layout::panKnob, 0.505f), centre));
+    EXPECT_FALSE(looksSame(lookAt(ids::pan, layout::panKnob, 0.495f), centre));
 }
 
 TEST(RebondoEditor, ReadoutSpellsTheTimeInAFaceThatHasItsCharacters)
