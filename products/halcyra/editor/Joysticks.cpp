@@ -16,8 +16,8 @@ void showPercentage(juce::Label& label, const juce::String& prefix, int percent,
 }
 } // namespace
 
-DiscPad::DiscPad(ParameterManager& manager, const char* acrossID, const char* upID, float size)
-    : parameters(manager), xID(acrossID), yID(upID), puckSize(size)
+DiscPad::DiscPad(ParameterManager& manager, const char* acrossID, const char* upID, float size, bool wholePixels)
+    : parameters(manager), xID(acrossID), yID(upID), puckSize(size), onWholePixels(wholePixels)
 {}
 
 juce::Point<float> DiscPad::readValues() const
@@ -33,12 +33,13 @@ juce::Rectangle<float> DiscPad::getPuckBounds() const
 
     const auto disc = getLocalBounds().toFloat();
     const float reach = (disc.getWidth() - puckSize) / 2.0f;
-    return juce::Rectangle(puckSize, puckSize).withCentre(disc.getCentre() + direction * reach);
+    const auto puck = juce::Rectangle(puckSize, puckSize).withCentre(disc.getCentre() + direction * reach);
+    return onWholePixels ? puck.withPosition(puck.getPosition().toInt().toFloat()) : puck;
 }
 
 void DiscPad::mouseDown(const juce::MouseEvent& event)
 {
-    held = isEnabled() && getPuckBounds().contains(event.position);
+    held = isEnabled() && getPuckBounds().contains(event.getPosition().toFloat());
     startValues = readValues();
     updateReadouts();
 }
@@ -50,6 +51,7 @@ void DiscPad::mouseDrag(const juce::MouseEvent& event)
     const auto moved = event.getOffsetFromDragStart().toFloat() / (static_cast<float>(getWidth()) - puckSize);
     parameters.setParameterNormalised(xID, startValues.x + moved.x);
     if (!lockY) parameters.setParameterNormalised(yID, startValues.y - moved.y);
+    dragged(event);
     updateReadouts();
 }
 
@@ -65,10 +67,11 @@ void DiscPad::mouseDoubleClick(const juce::MouseEvent&)
 
     parameters.resetParameterToDefault(xID);
     if (!lockY) parameters.resetParameterToDefault(yID);
+    updateReadouts();
 }
 
 KivoAudioJoyStick::KivoAudioJoyStick(ParameterManager& manager, const char* acrossID, const char* upID, Readouts labels)
-    : DiscPad(manager, acrossID, upID, 24.0f), readouts(labels)
+    : DiscPad(manager, acrossID, upID, 24.0f, false), readouts(labels)
 {
     getProperties().set(COMPONENT_PARAM_ID, yID);
     startTimer(frameIntervalMs);
@@ -114,7 +117,7 @@ void KivoAudioJoyStick::paint(juce::Graphics& g)
 
 KivoAudioJoyStick2::KivoAudioJoyStick2(ParameterManager& manager, const char* acrossID, const char* upID,
                                        const char* choiceID, juce::Label& length, juce::Label& effect)
-    : DiscPad(manager, acrossID, upID, 14.0f), quadrantID(choiceID), lengthReadout(length), effectReadout(effect)
+    : DiscPad(manager, acrossID, upID, 14.0f, true), quadrantID(choiceID), lengthReadout(length), effectReadout(effect)
 {
     getProperties().set(COMPONENT_PARAM_ID, xID);
 }
@@ -142,17 +145,26 @@ void KivoAudioJoyStick2::timerCallback()
     repaintNode();
 }
 
-void KivoAudioJoyStick2::mouseDrag(const juce::MouseEvent& event)
+void KivoAudioJoyStick2::mouseDown(const juce::MouseEvent& event)
 {
-    if (isHeld() && isEnabled())
-        parameters.setParameterValue(quadrantID, static_cast<float>(quadrantOf(*this, event.getPosition())));
-    DiscPad::mouseDrag(event);
+    DiscPad::mouseDown(event);
+    if (isHeld()) flash();
+}
+
+void KivoAudioJoyStick2::dragged(const juce::MouseEvent& event)
+{
+    parameters.setParameterValue(quadrantID, static_cast<float>(quadrantOf(*this, event.getPosition())));
+    updateFromParameter();
 }
 
 void KivoAudioJoyStick2::mouseDoubleClick(const juce::MouseEvent& event)
 {
     DiscPad::mouseDoubleClick(event);
-    if (isEnabled()) parameters.resetParameterToDefault(quadrantID);
+    if (!isEnabled()) return;
+
+    parameters.resetParameterToDefault(quadrantID);
+    updateReadouts();
+    updateFromParameter();
 }
 
 void KivoAudioJoyStick2::updateReadouts()
@@ -160,9 +172,7 @@ void KivoAudioJoyStick2::updateReadouts()
     const juce::String effect = parameters.getParameter(quadrantID).getCurrentValueAsText();
     showPercentage(lengthReadout, "LENGTH: ", std::abs(wholeValueOf(xID)), isHeld());
     showPercentage(effectReadout, effect + ": ", std::abs(wholeValueOf(yID)), isHeld());
-
-    if (isHeld()) flash();
-    else repaintNode();
+    repaintNode();
 }
 
 void KivoAudioJoyStick2::paint(juce::Graphics& g)

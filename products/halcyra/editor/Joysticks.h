@@ -20,7 +20,8 @@ public:
     void setLockY(bool locked) { lockY = locked; }
 
 protected:
-    DiscPad(ParameterManager& parameters, const char* xID, const char* yID, float puckSize);
+    /** A puck on whole pixels sits at the pixel in which its exact place begins. */
+    DiscPad(ParameterManager& parameters, const char* xID, const char* yID, float puckSize, bool onWholePixels);
 
     /** Values beyond the disc are drawn on its edge. */
     juce::Rectangle<float> getPuckBounds() const;
@@ -32,12 +33,15 @@ protected:
     const char* const yID;
 
 private:
-    /** Called when the puck is grabbed, dragged or let go. */
+    /** Called when the puck is grabbed, dragged, let go or put back. */
     virtual void updateReadouts() = 0;
+    /** Called during a drag, after the two axes are written. */
+    virtual void dragged(const juce::MouseEvent&) {}
 
     juce::Point<float> readValues() const;
 
     const float puckSize;
+    const bool onWholePixels;
     juce::Point<float> startValues;
     bool held = false;
     bool lockY = false;
@@ -77,13 +81,14 @@ public:
     /** Call it from the content's refresh. */
     void updateFromParameter();
 
-    void mouseDrag(const juce::MouseEvent& event) override;
+    void mouseDown(const juce::MouseEvent& event) override;
     void mouseDoubleClick(const juce::MouseEvent& event) override;
     void paint(juce::Graphics& g) override;
 
 private:
     void timerCallback() override;
     void updateReadouts() override;
+    void dragged(const juce::MouseEvent& event) override;
     void enablementChanged() override { repaint(); }
     void resized() override { node = getPuckBounds(); }
 

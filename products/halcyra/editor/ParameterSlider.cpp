@@ -9,6 +9,7 @@ ParameterSlider::ParameterSlider(Parameter& edited, juce::Label* valueLabel, juc
 {
     getProperties().set(COMPONENT_PARAM_ID, parameter.paramID);
     onValueChange = [this] { updateValueLabel(getValue()); };
+    setDoubleClickReturnValue(false, 0.0); // A double-click is two clicks, or two presses that move nothing.
 }
 
 void ParameterSlider::mouseEnter(const juce::MouseEvent&)
@@ -24,9 +25,7 @@ void ParameterSlider::updateValueLabel(double value)
 
 ClickSlider::ClickSlider(Parameter& edited, juce::Label* valueLabel, juce::Point<float> drawingOffset)
     : ParameterSlider(edited, valueLabel, drawingOffset)
-{
-    setDoubleClickReturnValue(false, 0.0); // Two quick clicks are two steps.
-}
+{}
 
 void ClickSlider::mouseUp(const juce::MouseEvent& event)
 {

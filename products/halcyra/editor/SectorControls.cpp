@@ -118,11 +118,17 @@ SectorControl::Pair KivoAudioFrequencyControl::anglesFor(Pair values) const
 
 float KivoAudioFrequencyControl::valueForDrag(bool firstHandle, Pair start, float pixelsDown) const
 {
-    constexpr float narrowestBand = 0.1f;
+    constexpr double narrowestBand = 0.1;
     const auto [low, high] = start;
 
-    // Each handle moves the way its side of the dial runs, so the high one rises when dragged down.
-    return firstHandle ? std::min(low - pixelsDown / 250.0f, high - narrowestBand)
-                       : std::max(high + pixelsDown / 250.0f, low + narrowestBand);
+    // Each handle moves the way its side of the dial runs, so the high one rises when dragged down. The band between
+    // them is measured in doubles.
+    if (firstHandle)
+    {
+        const float value = std::clamp(low - pixelsDown / 250.0f, 0.0f, 1.0f);
+        return value > high - narrowestBand ? static_cast<float>(high - narrowestBand) : value;
+    }
+    const float value = std::clamp(high + pixelsDown / 250.0f, 0.0f, 1.0f);
+    return value < low + narrowestBand ? static_cast<float>(low + narrowestBand) : value;
 }
 } // namespace kivo::halcyra

@@ -51,7 +51,7 @@ private:
     std::size_t theme = 0;
 };
 
-/** A ring that grows with the value. A double-click restores the default. */
+/** A ring that grows with the value. */
 class KivoAudioBubbleSlider final : public ParameterSlider
 {
 public:
@@ -75,11 +75,14 @@ private:
     juce::Point<float> getDotCorner(int value) const override;
 };
 
-/** Four dots in a square. */
+/** Four dots in a square. Its caption names the quadrant under the pointer, whatever the value does meanwhile. */
 class KivoAudioAdvancedToggleControl final : public DotSelector
 {
 public:
-    using DotSelector::DotSelector;
+    KivoAudioAdvancedToggleControl(Parameter& parameter, juce::Label* valueLabel) : DotSelector(parameter, valueLabel)
+    {
+        onValueChange = nullptr;
+    }
 
 private:
     int valueForClick(const juce::MouseEvent& event) const override { return quadrantOf(*this, event.getPosition()); }

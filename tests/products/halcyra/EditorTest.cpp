@@ -41,6 +41,7 @@ TEST_F(HalcyraEditor, EveryControlWorks)
 
         {ids::echoMode, 3, click({134 + 25, 62}), 0},
         {ids::echoMode, 3, click({134 + 26, 62}), 1},
+        {ids::echoMode, 0, wheel({185, 62}, 0.1f), 1},
         {ids::spaceProgram, 0, click({706 + 51, 62}), 2},
         {ids::spaceProgram, 0, drag({710, 62}, {300, 0}), 3},
         {ids::echoFlavor, 0, click({160 + 23, 356 + 22}), 1},
@@ -55,7 +56,8 @@ TEST_F(HalcyraEditor, EveryControlWorks)
 
         {ids::mainDucker, 0, drag({390, 379}, {0, -125}), 50},
         {ids::mainGain, 80, drag({549, 379}, {0, 25}), 70},
-        {ids::mainGain, 10, doubleClick({549, 379}), 80},
+        {ids::mainGain, 10, doubleClick({549, 379}), 10}, // Two presses that move nothing.
+        {ids::spaceWidth, 50, wheel({880, 379}, 1.0f), 65},
         {ids::spacePreDelay, 0, drag({632, 379}, {0, -50}), 20},
         {ids::spaceShimmer, 0, drag({694, 379}, {0, -300}), 100},
         {ids::spaceTighten, 0, drag({818, 379}, {0, -75}), 30},
@@ -65,6 +67,7 @@ TEST_F(HalcyraEditor, EveryControlWorks)
         {ids::echoVolumeDecay, 38, drag({50, 379}, {0, -25}), 58},
         {ids::echoFeedback, 38, drag({70, 379}, {0, 60}), 0},
         {ids::echoFeedback, 38, doubleClick({60, 379}), 0, {}, {ids::echoVolumeDecay}},
+        {ids::echoFeedback, 38, wheel({70, 379}, 1.0f), 38},
         {ids::echoFilterLo, 20, drag({298, 388}, {0, -125}), 632.46f},
         {ids::echoFilterLo, 20, drag({298, 388}, {0, -250}), 1002.4f, {{ids::echoFilerHi, 2000}}},
         {ids::echoFilerHi, 20000, drag({316, 388}, {0, -125}), 632.46f},
