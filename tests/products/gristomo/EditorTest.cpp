@@ -93,14 +93,17 @@ TEST_F(GristomoEditor, SoloDimsAndLocksWhatHasNoEffect)
         EXPECT_EQ(rig.get(ids::autoGain), solo == 0 ? 0.0f : 1.0f);
     }
 
-    const auto autoGainInSolo = [this](float on)
+    const auto autoGainKey = [this](float solo, float on)
     {
-        rig.set({{ids::solo, 1}, {ids::autoGain, on}});
+        rig.set({{ids::solo, solo}, {ids::autoGain, on}});
         rig.settle();
         return rig.look().getPixelAt(autoGain.x - 20, autoGain.y).getBrightness();
     };
-    EXPECT_LT(autoGainInSolo(0), 0.25f);
-    EXPECT_GT(autoGainInSolo(1), 0.35f);
+    // The lit key is the background's own. While it has no effect, the unlit one lies over it at half opacity.
+    const float lit = autoGainKey(0, 1), unlit = autoGainKey(0, 0);
+    EXPECT_GT(lit - unlit, 0.3f);
+    for (const float on : {0.0f, 1.0f})
+        EXPECT_NEAR(autoGainKey(1, on), (lit + unlit) / 2, 0.05f) << "auto gain " << on;
 
     rig.set({{ids::solo, 0}});
     rig.drag(drySolo, {0, -200});
