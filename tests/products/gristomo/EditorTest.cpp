@@ -1,4 +1,5 @@
 #include "framework/meters/XeltPeakMeter.h"
+#include "framework/presets/XeltPresetComboBox.h"
 #include "products/gristomo/Parameters.h"
 #include "products/gristomo/Processor.h"
 #include "tests/support/EditorRig.h"
@@ -16,7 +17,7 @@ constexpr Point spankKnob{213, 208}, heatKnob{631, 208}, outputKnob{422, 387};
 constexpr Point spankFader{338, 200}, dryFader{421, 200}, heatFader{506, 200};
 constexpr Point spankSolo{339, 312}, drySolo{421, 312}, heatSolo{506, 312};
 constexpr Point autoGain{350, 387}, readout{494, 387}, themeIcon{11, 10};
-constexpr Point previous{564, 10}, next{577, 10}, save{595, 10}, reset{832, 10};
+constexpr Point presetBox{422, 10}, previous{564, 10}, next{577, 10}, save{595, 10}, reset{832, 10};
 
 struct GristomoEditor : testing::Test
 {
@@ -146,6 +147,30 @@ TEST_F(GristomoEditor, HoveringNamesTheIconsAndKeys)
     EXPECT_TRUE(looksSame(rig.look(captionBand), blank));
 }
 
+TEST_F(GristomoEditor, EachThemeHasItsBackgroundAndItsHintInk)
+{
+    const auto shownHint = [this]() -> const juce::Label*
+    {
+        for (const auto* child : rig.getEditor().getContent().getChildren())
+            if (const auto* label = dynamic_cast<const juce::Label*>(child); label != nullptr && label->isVisible())
+                return label;
+        return nullptr;
+    };
+
+    std::vector<juce::Image> looks;
+    for (const auto& [theme, ink] : {std::pair{0.0f, 0xff808080u}, {1.0f, 0xffd3d3d3u}, {2.0f, 0xffd3d3d3u}})
+    {
+        rig.set({{ids::theme, theme}});
+        rig.moveTo(themeIcon);
+        ASSERT_NE(shownHint(), nullptr);
+        EXPECT_EQ(shownHint()->findColour(juce::Label::textColourId), juce::Colour(ink)) << "theme " << theme;
+        rig.moveAway();
+        looks.push_back(rig.look({20, 60, 100, 20}));
+    }
+    EXPECT_FALSE(looksSame(looks[0], looks[1]));
+    EXPECT_FALSE(looksSame(looks[1], looks[2]));
+}
+
 TEST_F(GristomoEditor, PresetsAndResetLeaveTheThemeAlone)
 {
     const auto write = [this](const char* file, const juce::String& intensity, const char* lineEnd)
@@ -172,6 +197,14 @@ TEST_F(GristomoEditor, PresetsAndResetLeaveTheThemeAlone)
         EXPECT_EQ(rig.get(ids::spankIntensity), intensity);
         EXPECT_EQ(rig.get(ids::theme), 1.0f);
     }
+
+    const auto boxText = [this] { return dynamic_cast<XeltPresetComboBox&>(*rig.componentAt(presetBox)).getText(); };
+    EXPECT_EQ(boxText(), "00 DEFAULT PRESET");
+    rig.click(presetBox);
+    rig.click(presetBox.translated(0, 16));
+    EXPECT_EQ(rig.processor->getCurrentPresetName(), "Gentle");
+    EXPECT_EQ(rig.get(ids::spankIntensity), 20);
+    EXPECT_EQ(boxText(), "GENTLE");
 }
 } // namespace
 } // namespace kivo::gristomo
