@@ -178,6 +178,13 @@ TEST_F(GristomoEditor, PresetsAndResetLeaveTheThemeAlone)
         const auto text = "Gristomo\n2\nspankIntensityId\n" + intensity + "\nbackgroundThemeId\n0\n";
         rig.getPresetFolder().getChildFile(file).replaceWithText(text, false, false, lineEnd);
     };
+    for (const Point button : {next, previous})
+    {
+        rig.click(button);
+        EXPECT_EQ(rig.processor->getCurrentPresetName(), "00 DEFAULT PRESET") << "with no presets to step to";
+        EXPECT_TRUE(rig.getVisibleTexts().empty());
+    }
+
     write("Gentle.kivo", "0.2", "\n");
     write("Hard.kivo", "0.9", "\r\n");
     rig.set({{ids::theme, 1}});
@@ -189,8 +196,8 @@ TEST_F(GristomoEditor, PresetsAndResetLeaveTheThemeAlone)
         const char* name;
         float intensity;
     };
-    for (const auto& [button, name, intensity] :
-         {Step{next, "Gentle", 20}, Step{previous, "Hard", 90}, Step{reset, "00 DEFAULT PRESET", 50}})
+    for (const auto& [button, name, intensity] : {Step{next, "Gentle", 20}, Step{previous, "Hard", 90},
+                                                  Step{next, "Gentle", 20}, Step{reset, "00 DEFAULT PRESET", 50}})
     {
         rig.click(button);
         EXPECT_EQ(rig.processor->getCurrentPresetName(), name);
