@@ -190,7 +190,8 @@ void RebondoEditorComponent::showSolo(Solo solo)
 
 void RebondoEditorComponent::paint(juce::Graphics& g)
 {
-    backgrounds[static_cast<std::size_t>(shownTheme)].drawFitted(g, getLocalBounds().toFloat());
+    if (const auto theme = static_cast<std::size_t>(shownTheme); theme < backgrounds.size())
+        backgrounds[theme].drawFitted(g, getLocalBounds().toFloat());
 }
 
 juce::AudioProcessorEditor* TemplateEffectAudioProcessor::createEditor()

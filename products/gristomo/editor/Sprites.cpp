@@ -32,7 +32,8 @@ void ToggleSpriteAutoGain::setEnabledDimmed(bool enabled)
 
 void ToggleSpriteAutoGain::paint(juce::Graphics& g)
 {
-    getPicture().drawFrame(g, isOn(getShownValue()) ? 1 : 0, getLocalBounds());
+    // The background shows the key lit. While the key has no effect, the unlit one lies over it at half opacity.
+    if (!isOn(getShownValue()) || !isEnabled()) getPicture().drawFrame(g, 0, getLocalBounds());
 }
 
 ToggleSpriteLabel::ToggleSpriteLabel(ParameterManager& parameters, const juce::String& id,
@@ -60,7 +61,7 @@ void ToggleSpriteLabel::mouseUp(const juce::MouseEvent& event)
 
 void ToggleSpriteLabel::setHovered(bool isHovered)
 {
-    hovered = isHovered;
+    hovered = isHovered && isEnabled();
     repaint();
 }
 
@@ -76,6 +77,7 @@ void ToggleSpriteWithButtonDownVal::paint(juce::Graphics& g)
 
 void ToggleSpriteWithButtonDownVal::mouseUp(const juce::MouseEvent& event)
 {
-    if (getLocalBounds().contains(event.getPosition())) setValue(getValue() == buttonValue ? 0.0f : buttonValue);
+    if (isEnabled() && getLocalBounds().contains(event.getPosition()))
+        setValue(getValue() == buttonValue ? 0.0f : buttonValue);
 }
 } // namespace kivo::gristomo

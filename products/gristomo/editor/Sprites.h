@@ -34,7 +34,8 @@ private:
     int themeIndex = 0;
 };
 
-/** A key that is dimmed while it has no effect, and still shows whether it is on. */
+/** A key whose lit look is part of the background: it draws its one picture, the unlit key, while it is off, and
+    dimmed over the lit one while it has no effect. */
 class ToggleSpriteAutoGain final : public ParameterComponentCompBase
 {
 public:

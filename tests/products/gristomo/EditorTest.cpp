@@ -1,4 +1,5 @@
 #include "framework/meters/XeltPeakMeter.h"
+#include "framework/presets/XeltPresetComboBox.h"
 #include "products/gristomo/Parameters.h"
 #include "products/gristomo/Processor.h"
 #include "tests/support/EditorRig.h"
@@ -16,7 +17,7 @@ constexpr Point spankKnob{213, 208}, heatKnob{631, 208}, outputKnob{422, 387};
 constexpr Point spankFader{338, 200}, dryFader{421, 200}, heatFader{506, 200};
 constexpr Point spankSolo{339, 312}, drySolo{421, 312}, heatSolo{506, 312};
 constexpr Point autoGain{350, 387}, readout{494, 387}, themeIcon{11, 10};
-constexpr Point previous{564, 10}, next{577, 10}, save{595, 10}, reset{832, 10};
+constexpr Point presetBox{422, 10}, previous{564, 10}, next{577, 10}, save{595, 10}, reset{832, 10};
 
 struct GristomoEditor : testing::Test
 {
@@ -93,14 +94,17 @@ TEST_F(GristomoEditor, SoloDimsAndLocksWhatHasNoEffect)
         EXPECT_EQ(rig.get(ids::autoGain), solo == 0 ? 0.0f : 1.0f);
     }
 
-    const auto autoGainInSolo = [this](float on)
+    const auto autoGainKey = [this](float solo, float on)
     {
-        rig.set({{ids::solo, 1}, {ids::autoGain, on}});
+        rig.set({{ids::solo, solo}, {ids::autoGain, on}});
         rig.settle();
         return rig.look().getPixelAt(autoGain.x - 20, autoGain.y).getBrightness();
     };
-    EXPECT_LT(autoGainInSolo(0), 0.25f);
-    EXPECT_GT(autoGainInSolo(1), 0.35f);
+    // The lit key is the background's own. While it has no effect, the unlit one lies over it at half opacity.
+    const float lit = autoGainKey(0, 1), unlit = autoGainKey(0, 0);
+    EXPECT_GT(lit - unlit, 0.3f);
+    for (const float on : {0.0f, 1.0f})
+        EXPECT_NEAR(autoGainKey(1, on), (lit + unlit) / 2, 0.05f) << "auto gain " << on;
 
     rig.set({{ids::solo, 0}});
     rig.drag(drySolo, {0, -200});
@@ -143,6 +147,30 @@ TEST_F(GristomoEditor, HoveringNamesTheIconsAndKeys)
     EXPECT_TRUE(looksSame(rig.look(captionBand), blank));
 }
 
+TEST_F(GristomoEditor, EachThemeHasItsBackgroundAndItsHintInk)
+{
+    const auto shownHint = [this]() -> const juce::Label*
+    {
+        for (const auto* child : rig.getEditor().getContent().getChildren())
+            if (const auto* label = dynamic_cast<const juce::Label*>(child); label != nullptr && label->isVisible())
+                return label;
+        return nullptr;
+    };
+
+    std::vector<juce::Image> looks;
+    for (const auto& [theme, ink] : {std::pair{0.0f, 0xff808080u}, {1.0f, 0xffd3d3d3u}, {2.0f, 0xffd3d3d3u}})
+    {
+        rig.set({{ids::theme, theme}});
+        rig.moveTo(themeIcon);
+        ASSERT_NE(shownHint(), nullptr);
+        EXPECT_EQ(shownHint()->findColour(juce::Label::textColourId), juce::Colour(ink)) << "theme " << theme;
+        rig.moveAway();
+        looks.push_back(rig.look({20, 60, 100, 20}));
+    }
+    EXPECT_FALSE(looksSame(looks[0], looks[1]));
+    EXPECT_FALSE(looksSame(looks[1], looks[2]));
+}
+
 TEST_F(GristomoEditor, PresetsAndResetLeaveTheThemeAlone)
 {
     const auto write = [this](const char* file, const juce::String& intensity, const char* lineEnd)
@@ -150,6 +178,13 @@ TEST_F(GristomoEditor, PresetsAndResetLeaveTheThemeAlone)
         const auto text = "Gristomo\n2\nspankIntensityId\n" + intensity + "\nbackgroundThemeId\n0\n";
         rig.getPresetFolder().getChildFile(file).replaceWithText(text, false, false, lineEnd);
     };
+    for (const Point button : {next, previous})
+    {
+        rig.click(button);
+        EXPECT_EQ(rig.processor->getCurrentPresetName(), "00 DEFAULT PRESET") << "with no presets to step to";
+        EXPECT_TRUE(rig.getVisibleTexts().empty());
+    }
+
     write("Gentle.kivo", "0.2", "\n");
     write("Hard.kivo", "0.9", "\r\n");
     rig.set({{ids::theme, 1}});
@@ -161,14 +196,22 @@ TEST_F(GristomoEditor, PresetsAndResetLeaveTheThemeAlone)
         const char* name;
         float intensity;
     };
-    for (const auto& [button, name, intensity] :
-         {Step{next, "Gentle", 20}, Step{previous, "Hard", 90}, Step{reset, "00 DEFAULT PRESET", 50}})
+    for (const auto& [button, name, intensity] : {Step{next, "Gentle", 20}, Step{previous, "Hard", 90},
+                                                  Step{next, "Gentle", 20}, Step{reset, "00 DEFAULT PRESET", 50}})
     {
         rig.click(button);
         EXPECT_EQ(rig.processor->getCurrentPresetName(), name);
         EXPECT_EQ(rig.get(ids::spankIntensity), intensity);
         EXPECT_EQ(rig.get(ids::theme), 1.0f);
     }
+
+    const auto boxText = [this] { return dynamic_cast<XeltPresetComboBox&>(*rig.componentAt(presetBox)).getText(); };
+    EXPECT_EQ(boxText(), "00 DEFAULT PRESET");
+    rig.click(presetBox);
+    rig.click(presetBox.translated(0, 16));
+    EXPECT_EQ(rig.processor->getCurrentPresetName(), "Gentle");
+    EXPECT_EQ(rig.get(ids::spankIntensity), 20);
+    EXPECT_EQ(boxText(), "GENTLE");
 }
 } // namespace
 } // namespace kivo::gristomo

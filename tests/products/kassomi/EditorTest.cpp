@@ -28,6 +28,29 @@ TEST_F(KassomiEditor, EveryControlWorksItsParameter)
     expectControlsWork(rig, cases);
 }
 
+TEST_F(KassomiEditor, WritesWithoutTellingTheHostOfGestures)
+{
+    struct : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged(juce::AudioProcessor*, int, float) override { ++changes; }
+        void audioProcessorChanged(juce::AudioProcessor*, const ChangeDetails&) override {}
+        void audioProcessorParameterChangeGestureBegin(juce::AudioProcessor*, int) override { ++gestures; }
+        int changes = 0, gestures = 0;
+    } host;
+    rig.processor->addListener(&host);
+
+    // A knob, a diagonal fader, a slider and the button, each dragged, reset and clicked.
+    for (const EditorRig::Point control : {EditorRig::Point{180, 174}, {635, 52}, {91, 359}, {361, 187}})
+    {
+        rig.drag(control, {30, -30});
+        rig.doubleClick(control);
+        rig.click(control);
+    }
+    EXPECT_GT(host.changes, 8);
+    EXPECT_EQ(host.gestures, 0);
+    rig.processor->removeListener(&host);
+}
+
 TEST_F(KassomiEditor, HandlesRunFromOneEndOfTheirTrackToTheOther)
 {
     // A handle has a dark dot at its middle, where the track is orange.

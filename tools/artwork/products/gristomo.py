@@ -259,10 +259,19 @@ def output_bay(canvas, theme):
         canvas.fill(CAPTION.text(name, (bounds.cx, DECK_BASELINE)), GLASS_INK)
 
 
-def auto_gain_key(theme):
+def auto_gain_drawing(theme):
     """It lies under the glass, so it is a dark key in every theme."""
     legend = KEY_LEGEND.centred("AUTO", AUTO_GAIN.centre)
-    return key(replace(THEMES[-1], panel=theme.glass), LAYOUT.autoGainSwitch, AUTO_GAIN, legend, SAND)
+    return key_drawing(replace(THEMES[-1], panel=theme.glass), AUTO_GAIN, legend, SAND)
+
+
+def auto_gain_key(theme):
+    """The background shows the key lit, and the editor draws nothing over it while auto gain is on. This one frame
+    covers it while auto gain is off or has no effect, so it carries the background's own pixels around the key."""
+    canvas = Canvas(LAYOUT.autoGainSwitch, true_colour=True)
+    canvas.paste(unlit_background(theme))
+    auto_gain_drawing(theme)(canvas, False)
+    return canvas
 
 
 def output_knob(theme):
@@ -289,13 +298,18 @@ def draw_key(canvas, rect, legend, colour, on, theme):
     canvas.fill(legend, colour.darker(0.85) if on else resting_ink)
 
 
-def key(theme, bounds, rect, legend, colour):
+def key_drawing(theme, rect, legend, colour):
     def draw(canvas, on):
         if on:
             canvas.shadow(box(rect, 5), 1.6, paint=colour.alpha(0.8))
         draw_key(canvas, rect, legend, colour, on, theme)
 
-    return filmstrip(bounds, 2, draw)
+    return draw
+
+
+def key(theme, bounds, rect, legend, colour):
+    """Off, then on."""
+    return filmstrip(bounds, 2, key_drawing(theme, rect, legend, colour))
 
 
 def solo_button(index, theme):
@@ -359,7 +373,7 @@ def top_bar(canvas):
     canvas.fill(wordmark((708, BAR.cy + 3), 6), GLASS_INK)
 
 
-def background(theme):
+def unlit_background(theme):
     canvas = Canvas(WINDOW, true_colour=True)  # A palette would band the two washes.
     canvas.flood(vertical(WINDOW, theme.panel.lighter(0.035), theme.panel.darker(0.06)))
     for side in (SPANK, HEAT):
@@ -382,6 +396,12 @@ def background(theme):
     fader_bay(canvas, theme)
     output_bay(canvas, theme)
     top_bar(canvas)
+    return canvas
+
+
+def background(theme):
+    canvas = unlit_background(theme)
+    auto_gain_drawing(theme)(canvas, True)
     return canvas
 
 
