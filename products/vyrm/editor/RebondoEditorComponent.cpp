@@ -135,10 +135,11 @@ void RebondoEditorComponent::updateFromParameters()
     const bool flanging = value(ids::mix) < 100.0f && value(ids::wear) > 0.0f;
     flangingInfoLabel.setText(flanging ? "TAPE FLANGING: ON" : "", juce::dontSendNotification);
 
-    if (bypassScreen.isVisible()) return;
-
+    const bool bypassed = bypassScreen.isVisible();
     for (auto* reel : reels)
-        reel->advance(processor.isPlaying());
+        reel->advance(processor.isPlaying(), bypassed);
+    if (bypassed) return;
+
     for (auto* meter : meters)
         meter->refreshFromSource();
 }

@@ -29,7 +29,13 @@ struct VyrmEditor : testing::Test
     void tick(int count)
     {
         while (count-- > 0)
-            rig.getEditor().getContent().updateFromParameters();
+            rig.getEditor().refresh();
+    }
+
+    void setPlaying(bool playing)
+    {
+        rig.transport.playing = playing;
+        rig.render(Signal(64));
     }
 
     bool driveReelMoves()
@@ -37,6 +43,16 @@ struct VyrmEditor : testing::Test
         const juce::Image before = rig.look(layout::driveKnob);
         tick(5);
         return !looksSame(before, rig.look(layout::driveKnob));
+    }
+
+    float meanRed(juce::Rectangle<int> area)
+    {
+        const juce::Image image = rig.look(area);
+        float sum = 0.0f;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                sum += image.getPixelAt(x, y).getFloatRed();
+        return sum / static_cast<float>(image.getWidth() * image.getHeight());
     }
 
     float redAt(Point position) { return rig.look({position, position + Point(2, 2)}).getPixelAt(0, 0).getFloatRed(); }
@@ -126,12 +142,6 @@ TEST_F(VyrmEditor, HoveringShowsCurrentCaptionsAndTellsTheHostTheParameter)
 
 TEST_F(VyrmEditor, ReelsTurnWithTheTransportHoldUnderThePointerAndCoastToRest)
 {
-    const auto setPlaying = [this](bool playing)
-    {
-        rig.transport.playing = playing;
-        rig.render(Signal(64));
-    };
-
     rig.prepare();
     setPlaying(false);
     EXPECT_FALSE(driveReelMoves());
@@ -147,6 +157,22 @@ TEST_F(VyrmEditor, ReelsTurnWithTheTransportHoldUnderThePointerAndCoastToRest)
     setPlaying(false);
     EXPECT_TRUE(driveReelMoves());
     tick(300);
+    EXPECT_FALSE(driveReelMoves());
+}
+
+TEST_F(VyrmEditor, UnderTheBypassScreenTheReelsGoOnFollowingTheTransportAndTheValue)
+{
+    rig.set({{ids::drive, -40}}).prepare();
+    setPlaying(true);
+    tick(120);
+
+    rig.set({{ids::power, 0}, {ids::drive, 40}});
+    setPlaying(false);
+    tick(150);
+
+    rig.set({{ids::power, 1}});
+    tick(1);
+    EXPECT_GT(meanRed(layout::driveKnob), 0.5f); // From 0.18 at the bottom of the range.
     EXPECT_FALSE(driveReelMoves());
 }
 
