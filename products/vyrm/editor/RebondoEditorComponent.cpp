@@ -46,6 +46,10 @@ RebondoEditorComponent::RebondoEditorComponent(TemplateEffectAudioProcessor& own
     addPresetBar();
     addControls();
     place(bypassScreen, {layout::width, layout::height});
+
+    // A caption that is showing as the screen comes up stays readable until the pointer moves on.
+    for (auto* label : labels)
+        label->toFront(false);
 }
 
 juce::Label& RebondoEditorComponent::addLabel(juce::Rectangle<int> bounds, const juce::String& text,
