@@ -94,6 +94,7 @@ TEST_F(VyrmEditor, EveryControlMovesItsParameterAndShowsIt)
         {ids::colorScheme, 1, scheme(0), 0, {}, {}, all},
         {ids::colorScheme, 2, scheme(1), 1, {}, {}, all},
         {ids::colorScheme, 1, scheme(2), 2, {}, {}, all},
+        {ids::colorScheme, 1, drag(schemeButtons[0].getCentre(), {0, 40}), 0, {}, {}, all},
         {ids::power, 1, click(openBypass.getCentre()), 0},
         {ids::power, 0, click(driveKnob.getCentre()), 1},
     };
@@ -138,6 +139,37 @@ TEST_F(VyrmEditor, HoveringShowsCurrentCaptionsAndTellsTheHostTheParameter)
     rig.set({{ids::mix, 50}});
     rig.click(along(wearFader, 0.0f));
     EXPECT_THAT(rig.getVisibleTexts(), testing::UnorderedElementsAre("0", ""));
+}
+
+TEST_F(VyrmEditor, HoverShowsOnlyWhereAClickWouldChangeSomething)
+{
+    struct Row
+    {
+        const char* parameterID;
+        float value;
+        layout::Bounds control;
+        float heightInControl;
+        bool lights;
+    };
+
+    using namespace layout;
+    const Row rows[]{
+        {ids::input, 0, inputSwitch, 0.25f, false},      {ids::input, 0, inputSwitch, 0.75f, true},
+        {ids::input, 1, inputSwitch, 0.75f, false},      {ids::input, 1, inputSwitch, 0.25f, true},
+        {ids::autoGain, 1, autoGainToggle, 0.5f, false}, {ids::autoGain, 0, autoGainToggle, 0.5f, true},
+    };
+
+    for (const Row& row : rows)
+    {
+        rig.set({{row.parameterID, row.value}});
+        rig.moveAway();
+        const juce::Image before = rig.look(row.control);
+
+        rig.moveTo(row.control.getRelativePoint(0.5f, row.heightInControl).toInt());
+        EXPECT_EQ(!looksSame(before, rig.look(row.control)), row.lights) << row.parameterID << " " << row.value;
+        rig.moveAway();
+        EXPECT_TRUE(looksSame(before, rig.look(row.control)));
+    }
 }
 
 TEST_F(VyrmEditor, ReelsTurnWithTheTransportHoldUnderThePointerAndCoastToRest)
@@ -257,9 +289,11 @@ TEST_F(VyrmEditor, PresetsAndResetLeaveTheColourSchemeAlone)
     EXPECT_EQ(presetText(), "FROM ELSEWHERE");
 }
 
-TEST_F(VyrmEditor, FirstOpensALittleAboveItsSmallestSize)
+TEST_F(VyrmEditor, FirstOpensALittleAboveItsSmallestSizeAndThenAtTheScaleOfItsHeight)
 {
     EXPECT_EQ(rig.getEditor().getLocalBounds(), layout::Bounds(747, 465));
+    rig.reopen();
+    EXPECT_EQ(rig.getEditor().getLocalBounds(), layout::Bounds(746, 465));
 }
 } // namespace
 } // namespace kivo::vyrm
