@@ -287,6 +287,12 @@ TEST_F(VyrmEditor, PresetsAndResetLeaveTheColourSchemeAlone)
     rig.processor->setCurrentPresetName("From elsewhere");
     tick(1);
     EXPECT_EQ(presetText(), "FROM ELSEWHERE");
+
+    // A name that differs from a listed one only in letter case is that preset.
+    rig.processor->setCurrentPresetName("beta");
+    rig.click(layout::previousButton.getCentre());
+    EXPECT_EQ(presetText(), "ALPHA");
+    EXPECT_NEAR(rig.get(ids::drive), 20, 0.01f);
 }
 
 TEST_F(VyrmEditor, FirstOpensALittleAboveItsSmallestSizeAndThenAtTheScaleOfItsHeight)
