@@ -46,6 +46,10 @@ RebondoEditorComponent::RebondoEditorComponent(TemplateEffectAudioProcessor& own
     addPresetBar();
     addControls();
     place(bypassScreen, {layout::width, layout::height});
+
+    // A caption that is showing as the screen comes up stays readable until the pointer moves on.
+    for (auto* label : labels)
+        label->toFront(false);
 }
 
 juce::Label& RebondoEditorComponent::addLabel(juce::Rectangle<int> bounds, const juce::String& text,
@@ -135,10 +139,11 @@ void RebondoEditorComponent::updateFromParameters()
     const bool flanging = value(ids::mix) < 100.0f && value(ids::wear) > 0.0f;
     flangingInfoLabel.setText(flanging ? "TAPE FLANGING: ON" : "", juce::dontSendNotification);
 
-    if (bypassScreen.isVisible()) return;
-
+    const bool bypassed = bypassScreen.isVisible();
     for (auto* reel : reels)
-        reel->advance(processor.isPlaying());
+        reel->advance(processor.isPlaying(), bypassed);
+    if (bypassed) return;
+
     for (auto* meter : meters)
         meter->refreshFromSource();
 }

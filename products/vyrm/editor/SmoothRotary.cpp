@@ -29,7 +29,7 @@ SmoothRotary::SmoothRotary(ParameterManager& parameters, const juce::String& par
     valueSmoother.setSampleRate(ticksPerSecond);
 }
 
-void SmoothRotary::advance(bool playing)
+void SmoothRotary::advance(bool playing, bool covered)
 {
     const int frameBefore = glowFrame;
     const float angleBefore = angle;
@@ -37,6 +37,8 @@ void SmoothRotary::advance(bool playing)
     glowFrame = juce::roundToInt(valueToProportionOfLength(valueSmoother.step(getValue())) * lastGlowFrame);
 
     const double spinSpeed = spinSmoother.step(playing ? spinStep : 0.0);
+    if (covered) return;
+
     if (!hovered) angle += static_cast<float>(spinSpeed);
     if (angle >= juce::MathConstants<float>::twoPi) angle = 0.0f;
 

@@ -19,8 +19,10 @@ public:
     SmoothRotary(ParameterManager& parameters, const juce::String& parameterID, ReelPainter& reelPainter,
                  juce::Label& valueLabel);
 
-    /** Moves the glow and the reel on by one tick. The reel runs up while playing and otherwise coasts. */
-    void advance(bool playing);
+    /** Moves the glow and the reel on by one tick. The reel runs up while playing and otherwise coasts. While covered,
+        it keeps its angle and draws nothing, but its glow and its speed go on gliding: uncovered, it shows where they
+        have got to. */
+    void advance(bool playing, bool covered);
 
     void mouseEnter(const juce::MouseEvent&) override { setHovered(true); }
     void mouseExit(const juce::MouseEvent&) override { setHovered(false); }

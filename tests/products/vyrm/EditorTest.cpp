@@ -29,7 +29,13 @@ struct VyrmEditor : testing::Test
     void tick(int count)
     {
         while (count-- > 0)
-            rig.getEditor().getContent().updateFromParameters();
+            rig.getEditor().refresh();
+    }
+
+    void setPlaying(bool playing)
+    {
+        rig.transport.playing = playing;
+        rig.render(Signal(64));
     }
 
     bool driveReelMoves()
@@ -37,6 +43,16 @@ struct VyrmEditor : testing::Test
         const juce::Image before = rig.look(layout::driveKnob);
         tick(5);
         return !looksSame(before, rig.look(layout::driveKnob));
+    }
+
+    float meanRed(juce::Rectangle<int> area)
+    {
+        const juce::Image image = rig.look(area);
+        float sum = 0.0f;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                sum += image.getPixelAt(x, y).getFloatRed();
+        return sum / static_cast<float>(image.getWidth() * image.getHeight());
     }
 
     float redAt(Point position) { return rig.look({position, position + Point(2, 2)}).getPixelAt(0, 0).getFloatRed(); }
@@ -78,6 +94,7 @@ TEST_F(VyrmEditor, EveryControlMovesItsParameterAndShowsIt)
         {ids::colorScheme, 1, scheme(0), 0, {}, {}, all},
         {ids::colorScheme, 2, scheme(1), 1, {}, {}, all},
         {ids::colorScheme, 1, scheme(2), 2, {}, {}, all},
+        {ids::colorScheme, 1, drag(schemeButtons[0].getCentre(), {0, 40}), 0, {}, {}, all},
         {ids::power, 1, click(openBypass.getCentre()), 0},
         {ids::power, 0, click(driveKnob.getCentre()), 1},
     };
@@ -124,14 +141,39 @@ TEST_F(VyrmEditor, HoveringShowsCurrentCaptionsAndTellsTheHostTheParameter)
     EXPECT_THAT(rig.getVisibleTexts(), testing::UnorderedElementsAre("0", ""));
 }
 
-TEST_F(VyrmEditor, ReelsTurnWithTheTransportHoldUnderThePointerAndCoastToRest)
+TEST_F(VyrmEditor, HoverShowsOnlyWhereAClickWouldChangeSomething)
 {
-    const auto setPlaying = [this](bool playing)
+    struct Row
     {
-        rig.transport.playing = playing;
-        rig.render(Signal(64));
+        const char* parameterID;
+        float value;
+        layout::Bounds control;
+        float heightInControl;
+        bool lights;
     };
 
+    using namespace layout;
+    const Row rows[]{
+        {ids::input, 0, inputSwitch, 0.25f, false},      {ids::input, 0, inputSwitch, 0.75f, true},
+        {ids::input, 1, inputSwitch, 0.75f, false},      {ids::input, 1, inputSwitch, 0.25f, true},
+        {ids::autoGain, 1, autoGainToggle, 0.5f, false}, {ids::autoGain, 0, autoGainToggle, 0.5f, true},
+    };
+
+    for (const Row& row : rows)
+    {
+        rig.set({{row.parameterID, row.value}});
+        rig.moveAway();
+        const juce::Image before = rig.look(row.control);
+
+        rig.moveTo(row.control.getRelativePoint(0.5f, row.heightInControl).toInt());
+        EXPECT_EQ(!looksSame(before, rig.look(row.control)), row.lights) << row.parameterID << " " << row.value;
+        rig.moveAway();
+        EXPECT_TRUE(looksSame(before, rig.look(row.control)));
+    }
+}
+
+TEST_F(VyrmEditor, ReelsTurnWithTheTransportHoldUnderThePointerAndCoastToRest)
+{
     rig.prepare();
     setPlaying(false);
     EXPECT_FALSE(driveReelMoves());
@@ -147,6 +189,22 @@ TEST_F(VyrmEditor, ReelsTurnWithTheTransportHoldUnderThePointerAndCoastToRest)
     setPlaying(false);
     EXPECT_TRUE(driveReelMoves());
     tick(300);
+    EXPECT_FALSE(driveReelMoves());
+}
+
+TEST_F(VyrmEditor, UnderTheBypassScreenTheReelsGoOnFollowingTheTransportAndTheValue)
+{
+    rig.set({{ids::drive, -40}}).prepare();
+    setPlaying(true);
+    tick(120);
+
+    rig.set({{ids::power, 0}, {ids::drive, 40}});
+    setPlaying(false);
+    tick(150);
+
+    rig.set({{ids::power, 1}});
+    tick(1);
+    EXPECT_GT(meanRed(layout::driveKnob), 0.5f); // From 0.18 at the bottom of the range.
     EXPECT_FALSE(driveReelMoves());
 }
 
@@ -229,11 +287,19 @@ TEST_F(VyrmEditor, PresetsAndResetLeaveTheColourSchemeAlone)
     rig.processor->setCurrentPresetName("From elsewhere");
     tick(1);
     EXPECT_EQ(presetText(), "FROM ELSEWHERE");
+
+    // A name that differs from a listed one only in letter case is that preset.
+    rig.processor->setCurrentPresetName("beta");
+    rig.click(layout::previousButton.getCentre());
+    EXPECT_EQ(presetText(), "ALPHA");
+    EXPECT_NEAR(rig.get(ids::drive), 20, 0.01f);
 }
 
-TEST_F(VyrmEditor, FirstOpensALittleAboveItsSmallestSize)
+TEST_F(VyrmEditor, FirstOpensALittleAboveItsSmallestSizeAndThenAtTheScaleOfItsHeight)
 {
     EXPECT_EQ(rig.getEditor().getLocalBounds(), layout::Bounds(747, 465));
+    rig.reopen();
+    EXPECT_EQ(rig.getEditor().getLocalBounds(), layout::Bounds(746, 465));
 }
 } // namespace
 } // namespace kivo::vyrm
