@@ -11,7 +11,10 @@ BypassScreen::BypassScreen(ParameterManager& parameters, const juce::String& id,
 
 void BypassScreen::updateVisibility()
 {
-    setVisible(!isOn(manager.getParameterValue(powerID)));
+    // A power value that lies halfway leaves the screen as it is.
+    const float power = manager.getParameterValue(powerID);
+    if (power < 0.5f) setVisible(true);
+    else if (power > 0.5f) setVisible(false);
 }
 
 void BypassScreen::paint(juce::Graphics& g)
