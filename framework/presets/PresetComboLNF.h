@@ -2,6 +2,8 @@
 
 #include "framework/controls/Filmstrip.h"
 
+#include <optional>
+
 namespace kivo
 {
 /** The look of the preset box and its list. */
@@ -18,5 +20,6 @@ struct PresetComboLNF
     juce::Colour listBackground{0xff121212};
     juce::Colour itemTextColour{0xff808080};
     juce::Colour highlightedItemTextColour{0xffeef035};
+    std::optional<juce::Colour> currentMarkColour{juce::Colour(0xff808080)}; ///< None: the colour of its item's text.
 };
 } // namespace kivo

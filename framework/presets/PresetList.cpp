@@ -140,9 +140,15 @@ void PresetList::paintItem(juce::Graphics& g, int index, juce::Rectangle<int> ar
     area.reduce(6, 1);
     const auto tick = area.removeFromLeft(area.getHeight() * 10 / 13).toFloat();
 
-    g.setColour(index == highlighted ? look.highlightedItemTextColour : look.itemTextColour);
-    if (index == current) g.fillRect(tick.withSizeKeepingCentre(tick.getWidth() * 0.6f - 1.0f, 1.0f));
+    const juce::Colour textColour = index == highlighted ? look.highlightedItemTextColour : look.itemTextColour;
+    if (index == current)
+    {
+        // A dash from a fifth of the column to four fifths, less a pixel.
+        g.setColour(look.currentMarkColour.value_or(textColour));
+        g.fillRect(tick.getX() + tick.getWidth() / 5.0f, tick.getCentreY() - 0.5f, tick.getWidth() * 0.6f - 1.0f, 1.0f);
+    }
 
+    g.setColour(textColour);
     g.setFont(look.font);
     g.drawText(names[index], area, juce::Justification::centredLeft);
 }

@@ -28,7 +28,8 @@ PresetComboLNF presetLook(const ColourScheme& scheme)
             .hoverTextColour = hoverText,
             .listBackground = juce::Colour(scheme.listBackground),
             .itemTextColour = text,
-            .highlightedItemTextColour = hoverText};
+            .highlightedItemTextColour = hoverText,
+            .currentMarkColour = std::nullopt};
 }
 } // namespace
 
