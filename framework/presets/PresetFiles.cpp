@@ -41,15 +41,17 @@ bool hasPresetExtension(const juce::File& file)
 }
 
 /** `ancestors` holds the real paths of the folders above, so that a link back to one of them is not followed. */
-void walk(const juce::File& folder, std::set<fs::path> ancestors, std::vector<juce::File>& presets)
+void walk(const juce::File& folder, std::set<fs::path> ancestors, const juce::String& ending,
+          std::vector<juce::File>& presets)
 {
     std::error_code error;
     if (!ancestors.insert(fs::canonical(toPath(folder), error)).second || error) return;
 
     for (const auto& child : folder.findChildFiles(juce::File::findFilesAndDirectories, false))
     {
-        if (child.isDirectory()) walk(child, ancestors, presets);
-        else if (hasPresetExtension(child) && fs::is_regular_file(toPath(child), error)) presets.push_back(child);
+        if (child.isDirectory()) walk(child, ancestors, ending, presets);
+        else if (child.getFileName().endsWith(ending) && fs::is_regular_file(toPath(child), error))
+            presets.push_back(child);
     }
 }
 
@@ -101,10 +103,10 @@ juce::String presetNameFromPath(const juce::File& file)
     return file.getFileName().dropLastCharacters(juce::String(presetExtension).length() + 1);
 }
 
-std::vector<juce::File> collectPresetFiles(const juce::File& folder)
+std::vector<juce::File> collectPresetFiles(const juce::File& folder, bool extensionFollowsDot)
 {
     std::vector<juce::File> presets;
-    walk(folder, {}, presets);
+    walk(folder, {}, (extensionFollowsDot ? "." : "") + juce::String(presetExtension), presets);
 
     const auto portablePath = [](const juce::File& file)
     { return file.getFullPathName().replaceCharacter(juce::File::getSeparatorChar(), '/').toStdString(); };

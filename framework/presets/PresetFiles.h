@@ -27,8 +27,9 @@ juce::File presetFolderPath(const juce::String& productName);
 
 juce::String presetNameFromPath(const juce::File& file);
 
-/** The presets in the folder and below it, in the byte order of their paths. */
-std::vector<juce::File> collectPresetFiles(const juce::File& folder);
+/** The presets in the folder and below it, in the byte order of their paths: the files whose names end in the
+    extension, or in a dot and the extension. */
+std::vector<juce::File> collectPresetFiles(const juce::File& folder, bool extensionFollowsDot);
 
 /** As many entries as the file announces, up to the maximum. Nothing if the file cannot be opened. */
 std::optional<PresetContents> readPresetFile(const juce::File& file, int maximumEntries);

@@ -15,7 +15,7 @@ PresetManager::PresetManager(ProcessorBase& owner, PresetRules productRules)
 void PresetManager::rescanPresets()
 {
     presets.clear();
-    for (const auto& file : collectPresetFiles(presetFolder))
+    for (const auto& file : collectPresetFiles(presetFolder, rules.extensionFollowsDot))
         if (const auto name = presetNameFromPath(file); name.isNotEmpty()) presets.push_back({file, name});
 }
 

@@ -17,6 +17,10 @@ struct PresetRules
 
     bool matchesAnyCase = false; ///< Failing an exact match, the current name finds a preset in any letter case.
 
+    /** Lists only the files whose names end in ".kivo", where others list any name that ends in "kivo" and take all but
+        its last five letters for the preset's name. */
+    bool extensionFollowsDot = false;
+
     /** Next and previous go by the file that this editor last loaded or saved, not by the current name. They do
         nothing while that file is not listed, and load a lone preset afresh. */
     bool stepsByFile = false;

@@ -200,6 +200,23 @@ TEST_F(Presets, StepInByteOrderPastTwinsLoopsAndBadFiles)
     EXPECT_THAT(step(-1, 5), ElementsAre(4, 3, 3, 2, 1));
 }
 
+TEST_F(Presets, AnyNameThatEndsInTheExtensionIsListedUnlessADotMustComeBeforeIt)
+{
+    stock({"a.kivo", "abckivo", "b.KIVO", "kivo"});
+    const auto names = [this]
+    {
+        std::vector<juce::String> listed;
+        for (const auto& preset : actions().getStore().getPresets())
+            listed.push_back(preset.name);
+        return listed;
+    };
+    EXPECT_THAT(names(), ElementsAre("a", "ab"));
+
+    rules().extensionFollowsDot = true;
+    rig.reopen();
+    EXPECT_THAT(names(), ElementsAre("a"));
+}
+
 TEST_F(Presets, AReopenedEditorStepsOnFromTheSavedNameUnlessItGoesByFile)
 {
     rig.processor->setCurrentPresetName("b");

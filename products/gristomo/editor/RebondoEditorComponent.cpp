@@ -74,7 +74,8 @@ PresetComboLNF comboLook()
 RebondoEditorComponent::RebondoEditorComponent(TemplateEffectAudioProcessor& processor)
     : parameters(processor.getParameterManager()), backgrounds(themedPictures("Background")),
       themeHint(hint("CHANGE COLOR")), saveHint(hint("SAVE PRESET")), resetHint(hint("RESET")),
-      presets(processor, {.neverLoaded = {ids::theme}, .neverReset = {ids::theme}}, *this, fonts::label(13.0f)),
+      presets(processor, {.neverLoaded = {ids::theme}, .neverReset = {ids::theme}, .extensionFollowsDot = true}, *this,
+              fonts::label(13.0f)),
       presetCombo(presets, comboLook()),
       previousButton({.pictures = {picture("Previous")}}, [this] { presets.selectPreviousPreset(); }),
       nextButton({.pictures = {picture("Next")}}, [this] { presets.selectNextPreset(); }),

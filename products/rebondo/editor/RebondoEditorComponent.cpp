@@ -34,6 +34,14 @@ std::array<ToggleSpriteWithButtonDown2::Strips, 4> rateStrips()
               {Rate_Free_Dark_0_8_png, Rate_Free_Dark_0_8_pngSize}}}};
 }
 
+PresetRules presetRules()
+{
+    return {.neverLoaded = {ids::theme},
+            .neverReset = {ids::theme},
+            .extensionFollowsDot = true,
+            .stepsByFile = true};
+}
+
 Filmstrip meterStrip()
 {
     return {Meter_Horizontal_0_8_png, Meter_Horizontal_0_8_pngSize, horizontal};
@@ -48,8 +56,7 @@ RebondoEditorComponent::RebondoEditorComponent(ProcessorBase& processor, const A
       timeEditBox(parameters.getParameter(ids::timeMs), displayFont(), [this] { return getMode() == DelayMode::free; }),
       leftMeter(levels, meterStrip(), AurvexEffect::dryLevelMeter),
       rightMeter(levels, meterStrip(), AurvexEffect::outputLevelMeter),
-      presets(processor, {.neverLoaded = {ids::theme}, .neverReset = {ids::theme}, .stepsByFile = true}, *this,
-              fonts::label(14.0f)),
+      presets(processor, presetRules(), *this, fonts::label(14.0f)),
       presetLabel(fonts::label(14.0f), [this] { presets.showLoadDialog(); })
 {
     addKnobs();

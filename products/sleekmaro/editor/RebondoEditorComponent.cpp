@@ -39,7 +39,8 @@ PresetRules presetRules()
 {
     return {.neverLoaded = {ids::colorScheme, ids::algoMode},
             .neverReset = {ids::colorScheme},
-            .keptByShortFile = {ids::algoMode}};
+            .keptByShortFile = {ids::algoMode},
+            .extensionFollowsDot = true};
 }
 
 PresetComboLNF presetLook()
