@@ -3,12 +3,24 @@
 #include "tests/support/Products.h"
 #include "tools/host/Settings.h"
 
+#include <gtest/gtest.h>
+
 namespace kivo::test
 {
 Rig::Rig(std::unique_ptr<ProcessorBase> processorUnderTest) : processor(std::move(processorUnderTest))
 {
     processor->setPlayHead(&transport);
     processor->seedNoise(1);
+}
+
+void Rig::expectTexts(std::initializer_list<ShownText> cases) const
+{
+    for (const auto& [id, value, text] : cases)
+    {
+        const Parameter& parameter = processor->getParameterManager().getParameter(id);
+        EXPECT_EQ(parameter.getText(parameter.convertTo0to1(value), 32), text) << id;
+        EXPECT_NEAR(parameter.convertFrom0to1(parameter.getValueForText(text)), value, 0.001f) << id;
+    }
 }
 
 Rig& Rig::set(std::initializer_list<std::pair<const char*, float>> values)

@@ -6,6 +6,13 @@
 
 namespace kivo::test
 {
+struct ShownText
+{
+    const char* id;
+    float value;
+    const char* text;
+};
+
 /** Plays the host to one processor, whose noise it makes repeatable. */
 class Rig
 {
@@ -25,6 +32,9 @@ public:
     Rig& prepare(double sampleRate = testRate, int announcedBlockSize = 512);
 
     float get(const char* id) const { return processor->getParameterManager().getParameterValue(id); }
+
+    /** Each value shows its text, and the text reads back as the value. */
+    void expectTexts(std::initializer_list<ShownText> cases) const;
     std::vector<float> getAllValues() const;
 
     juce::MemoryBlock saveState() const;

@@ -36,10 +36,7 @@ std::array<ToggleSpriteWithButtonDown2::Strips, 4> rateStrips()
 
 PresetRules presetRules()
 {
-    return {.neverLoaded = {ids::theme},
-            .neverReset = {ids::theme},
-            .extensionFollowsDot = true,
-            .stepsByFile = true};
+    return {.neverLoaded = {ids::theme}, .neverReset = {ids::theme}, .extensionFollowsDot = true, .stepsByFile = true};
 }
 
 Filmstrip meterStrip()

@@ -185,25 +185,13 @@ TEST(Gristomo, MetersShowTheAudibleChannelsAndTheOutput)
 
 TEST(Gristomo, ShowsItsValuesAsTexts)
 {
-    const PreparedRig rig;
-    const ParameterManager& parameters = rig.processor->getParameterManager();
-    struct Case
-    {
-        const char* id;
-        float value;
-        const char* shown;
-    };
-    for (const auto& [id, value, shown] : {Case{ids::spankLevel, -10.0f, "-10.0"},
-                                           {ids::spankIntensity, 50.0f, "50"},
-                                           {ids::balance, -25.0f, "-25"},
-                                           {ids::solo, 3.0f, "Heat Solo"},
-                                           {ids::theme, 1.0f, "Gray"},
-                                           {ids::meterMode, 1.0f, "RMS"},
-                                           {ids::power, 0.0f, "OFF"}})
-    {
-        const Parameter& parameter = parameters.getParameter(id);
-        EXPECT_EQ(parameter.getText(parameter.convertTo0to1(value), 32), shown) << id;
-    }
+    PreparedRig().expectTexts({{ids::spankLevel, -10.0f, "-10.0"},
+                               {ids::spankIntensity, 50.0f, "50"},
+                               {ids::balance, -25.0f, "-25"},
+                               {ids::solo, 3.0f, "Heat Solo"},
+                               {ids::theme, 1.0f, "Gray"},
+                               {ids::meterMode, 1.0f, "RMS"},
+                               {ids::power, 0.0f, "OFF"}});
 }
 } // namespace
 } // namespace kivo::gristomo

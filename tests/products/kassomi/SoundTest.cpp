@@ -201,19 +201,14 @@ TEST(Kassomi, MetersShowInputAndOutput)
 
 TEST(Kassomi, ShowsAndReadsItsTexts)
 {
-    Rig rig = Rig::of<TemplateEffectAudioProcessor>();
-    const auto& parameters = rig.processor->getParameterManager();
-    for (const auto& [id, value, text] : {std::tuple{ids::magic, 1.0f, "on"},
-                                          {ids::magic, 0.0f, "off"},
-                                          {ids::output, 80.0f, "80"},
-                                          {ids::mix, 33.3f, "33.3"},
-                                          {ids::shape, 3.0f, "3"}})
-    {
-        const auto& parameter = parameters.getParameter(id);
-        EXPECT_EQ(parameter.getText(parameter.convertTo0to1(value), 32), text);
-        EXPECT_EQ(parameter.convertFrom0to1(parameter.getValueForText(text)), value);
-    }
-    EXPECT_EQ(parameters.getParameter(ids::magic).getValueForText("On"), 0.0f); // Only the exact text switches on.
+    const Rig rig = Rig::of<TemplateEffectAudioProcessor>();
+    rig.expectTexts({{ids::magic, 1.0f, "on"},
+                     {ids::magic, 0.0f, "off"},
+                     {ids::output, 80.0f, "80"},
+                     {ids::mix, 33.3f, "33.3"},
+                     {ids::shape, 3.0f, "3"}});
+    EXPECT_EQ(rig.processor->getParameterManager().getParameter(ids::magic).getValueForText("On"),
+              0.0f); // Only the exact text switches on.
 }
 } // namespace
 } // namespace kivo::kassomi

@@ -232,24 +232,18 @@ TEST(Rebondo, MetersShowDryAndOutput)
 
 TEST(Rebondo, ShowsAndReadsItsTexts)
 {
-    Rig rig = Rig::of<TemplateEffectAudioProcessor>();
-    for (const auto& [id, value, text] : {std::tuple{ids::timeSync, 3.0f, "1/8"},
-                                          {ids::mode, 2.0f, "Triplet"},
-                                          {ids::timeMs, 0.0f, "0.00"},
-                                          {ids::timeMs, 99.99f, "99.99"},
-                                          {ids::timeMs, 250.0f, "250"},
-                                          {ids::pan, 1.0f, "+1"},
-                                          {ids::pan, 0.0f, "0"},
-                                          {ids::attack, -100.0f, "-100"},
-                                          {ids::highCut, 1414.0f, "1414"},
-                                          {ids::feedback, 50.0f, "50"},
-                                          {ids::wet, 200.0f, "200"},
-                                          {ids::theme, 0.0f, "Light"}})
-    {
-        const auto& parameter = rig.processor->getParameterManager().getParameter(id);
-        EXPECT_EQ(parameter.getText(parameter.convertTo0to1(value), 32), text);
-        EXPECT_NEAR(parameter.convertFrom0to1(parameter.getValueForText(text)), value, 0.001f);
-    }
+    Rig::of<TemplateEffectAudioProcessor>().expectTexts({{ids::timeSync, 3.0f, "1/8"},
+                                                         {ids::mode, 2.0f, "Triplet"},
+                                                         {ids::timeMs, 0.0f, "0.00"},
+                                                         {ids::timeMs, 99.99f, "99.99"},
+                                                         {ids::timeMs, 250.0f, "250"},
+                                                         {ids::pan, 1.0f, "+1"},
+                                                         {ids::pan, 0.0f, "0"},
+                                                         {ids::attack, -100.0f, "-100"},
+                                                         {ids::highCut, 1414.0f, "1414"},
+                                                         {ids::feedback, 50.0f, "50"},
+                                                         {ids::wet, 200.0f, "200"},
+                                                         {ids::theme, 0.0f, "Light"}});
 }
 } // namespace
 } // namespace kivo::rebondo

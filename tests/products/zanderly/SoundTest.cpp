@@ -108,27 +108,16 @@ TEST(Zanderly, ReducesWithinItsAttackAndReleaseTimes)
 TEST(Zanderly, ShowsAndReadsItsTexts)
 {
     const Rig rig = Rig::of<TemplateEffectAudioProcessor>();
-    const ParameterManager& parameters = rig.processor->getParameterManager();
-    struct Case
-    {
-        const char* id;
-        float value;
-        const char* shown;
-    };
-    for (const auto& [id, value, shown] : {Case{ids::spank, 50.0f, "50"},
-                                           {ids::parallel, 33.3f, "33.3"},
-                                           {ids::output, 0.1f, "0.1"},
-                                           {ids::output, 100.0f, "100"},
-                                           {ids::solo, 0.0f, "off"},
-                                           {ids::solo, 1.0f, "on"}})
-    {
-        const Parameter& parameter = parameters.getParameter(id);
-        EXPECT_EQ(parameter.getText(parameter.convertTo0to1(value), 32), shown) << id;
-    }
+    rig.expectTexts({{ids::spank, 50.0f, "50"},
+                     {ids::parallel, 33.3f, "33.3"},
+                     {ids::output, 0.1f, "0.1"},
+                     {ids::output, 100.0f, "100"},
+                     {ids::solo, 0.0f, "off"},
+                     {ids::solo, 1.0f, "on"}});
 
-    for (const auto& [id, value, typed] : {Case{ids::spank, 12.0f, "12 %"},
+    const ParameterManager& parameters = rig.processor->getParameterManager();
+    for (const auto& [id, value, typed] : {ShownText{ids::spank, 12.0f, "12 %"},
                                            {ids::parallel, 0.0f, "abc"},
-                                           {ids::solo, 1.0f, "on"},
                                            {ids::solo, 0.0f, "On"},
                                            {ids::solo, 0.0f, "1"}})
     {
