@@ -4,16 +4,23 @@
 
 namespace kivo
 {
+namespace
+{
+/** The number that the text starts with, or else 0. */
+float leadingNumber(const juce::String& text)
+{
+    return text.getFloatValue();
+}
+} // namespace
+
 ParameterText decimalText(int numDecimals)
 {
-    return {[numDecimals](float value) { return juce::String(value, numDecimals); },
-            [](const juce::String& text) { return text.getFloatValue(); }};
+    return {[numDecimals](float value) { return juce::String(value, numDecimals); }, leadingNumber};
 }
 
 ParameterText numberText()
 {
-    return {[](float value) { return juce::String(value); },
-            [](const juce::String& text) { return text.getFloatValue(); }};
+    return {[](float value) { return juce::String(value); }, leadingNumber};
 }
 
 ParameterText switchText(const juce::String& off, const juce::String& on)
